@@ -1,0 +1,9 @@
+# Warnings are errors nowhere, but the tree is kept clean at -Wall -Wextra.
+function(ludora_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+endfunction()
+
+if(LUDORA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Ludora need and is missing.
+# Safe to run again: it installs nothing that is already there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+
+PACKAGES=(
+    # build
+    build-essential cmake ninja-build pkg-config git
+    # Qt 6: widgets, the QML stage, vector pictures
+    qt6-base-dev qt6-declarative-dev qt6-svg-dev
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+    qml6-module-qtqml-workerscript
+    # content reader, sound
+    libpugixml-dev libsndfile1-dev libsdl2-dev
+    # Chinese text
+    fonts-noto-cjk
+    # content tools: speech, the emoji set comes from npm
+    espeak-ng nodejs npm
+    # tests, sanitizer build, screenshots without a display
+    libgtest-dev libgmock-dev clang xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $SUDO apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Twemoji graphics for the pictures (npm registry; versions pinned by the lock file).
+if [ ! -f third_party/node_modules/@twemoji/svg/1f418.svg ]; then
+    echo "Installing the emoji set (npm)"
+    (cd third_party && npm ci --no-audit --no-fund --loglevel=error)
+fi

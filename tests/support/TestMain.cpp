@@ -1,0 +1,16 @@
+// One QApplication for every test program, on the offscreen platform with the
+// software scene graph and no sound device, whatever the caller's environment.
+#include <QApplication>
+#include <QQuickWindow>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
