@@ -15,8 +15,7 @@ void QtDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QString& cap
     box.setIcon(kind == MessageKind::Information ? QMessageBox::Information
                 : kind == MessageKind::Warning    ? QMessageBox::Warning
                                                   : QMessageBox::Critical);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setButtonText(QMessageBox::Ok, QStringLiteral("确定"));
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     // Boxes float above the always-on-top stages and read well for a child.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setStyleSheet(QStringLiteral(

@@ -1,0 +1,107 @@
+import QtQuick
+
+// A big, friendly button that raises a stage command. Its objectName is the
+// command word and its accessible name the label, so tests and assistive tools
+// can find and press it.
+Item {
+    id: button
+    property string command: ""
+    property string args: ""
+    property string text: ""
+    property string emoji: ""        // Twemoji code shown as the icon
+    property string iconSource: ""   // or any picture path
+    property color color: Theme.orange
+    property color textColor: "white"
+    property int fontSize: 20
+    property real radius: Math.min(width, height) * 0.22
+    property bool iconAbove: height > width * 0.7
+    property bool raised: true
+    signal clicked()
+
+    width: 140
+    height: 60
+    objectName: command
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: click()
+
+    function movieRoot() {
+        for (var p = button.parent; p; p = p.parent)
+            if (p.isLudoraMovie)
+                return p
+        return null
+    }
+
+    function click() {
+        if (!enabled)
+            return
+        clicked()
+        var m = movieRoot()
+        if (m && command !== "")
+            m.command(command, args)
+    }
+
+    // shadow
+    Rectangle {
+        visible: button.raised
+        x: 0; y: 4
+        width: parent.width; height: parent.height
+        radius: button.radius
+        color: Qt.darker(button.color, 1.6)
+        opacity: 0.55
+    }
+    Rectangle {
+        id: face
+        width: parent.width
+        height: parent.height
+        y: mouse.pressed ? 3 : 0
+        radius: button.radius
+        border.width: 3
+        border.color: Qt.lighter(button.color, 1.35)
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Qt.lighter(button.color, mouse.containsMouse ? 1.28 : 1.16) }
+            GradientStop { position: 1.0; color: button.color }
+        }
+        opacity: button.enabled ? 1 : 0.45
+
+        Item {
+            anchors.fill: parent
+            anchors.margins: Math.max(4, button.height * 0.08)
+
+            Emoji {
+                id: icon
+                visible: button.emoji !== "" || button.iconSource !== ""
+                code: button.emoji
+                width: visible ? (button.iconAbove ? Math.min(parent.width, parent.height - (label.visible ? label.height : 0)) : parent.height) : 0
+                height: width
+                x: button.iconAbove ? (parent.width - width) / 2 : 0
+                y: button.iconAbove ? 0 : (parent.height - height) / 2
+                Component.onCompleted: if (button.iconSource !== "") source = button.iconSource
+            }
+            KidText {
+                id: label
+                visible: button.text !== ""
+                text: button.text
+                color: button.textColor
+                font.pixelSize: button.fontSize
+                style: Text.Raised
+                styleColor: Qt.darker(button.color, 1.5)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+                width: button.iconAbove || !icon.visible ? parent.width : parent.width - icon.width - 4
+                x: button.iconAbove || !icon.visible ? 0 : icon.width + 4
+                y: button.iconAbove && icon.visible ? parent.height - height : (parent.height - height) / 2
+            }
+        }
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.click()
+    }
+}

@@ -1,0 +1,68 @@
+#include "platform/stage/MovieEngine.h"
+
+#include "platform/stage/MovieServices.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+
+namespace ludora {
+namespace {
+
+QString g_programFolder;
+AudioLibrary* g_audio = nullptr;
+QQmlEngine* g_engine = nullptr;
+
+QString KitImportPath() { return g_programFolder + QStringLiteral("Data/qml"); }
+
+// Movies are local files; anything that would reach the network is refused.
+class LocalOnlyAccessManager final : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request,
+                                 QIODevice* data) override {
+        const QString scheme = request.url().scheme();
+        if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc") || scheme.isEmpty())
+            return QNetworkAccessManager::createRequest(op, request, data);
+        QNetworkRequest refused(QUrl(QStringLiteral("file:///nonexistent-network-request")));
+        return QNetworkAccessManager::createRequest(GetOperation, refused, nullptr);
+    }
+};
+
+class LocalOnlyFactory final : public QQmlNetworkAccessManagerFactory {
+public:
+    QNetworkAccessManager* create(QObject* parent) override {
+        return new LocalOnlyAccessManager(parent);
+    }
+};
+
+} // namespace
+
+QQmlEngine& MovieEngine::Engine() {
+    if (!g_engine) {
+        RegisterMovieServices();
+        g_engine = new QQmlEngine();
+        static LocalOnlyFactory factory;
+        g_engine->setNetworkAccessManagerFactory(&factory);
+        if (!g_programFolder.isEmpty())
+            g_engine->addImportPath(KitImportPath());
+    }
+    return *g_engine;
+}
+
+void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {
+    g_programFolder = programFolder;
+    g_audio = audio;
+    if (g_engine && !g_programFolder.isEmpty())
+        g_engine->addImportPath(KitImportPath());
+}
+
+const QString& MovieEngine::ProgramFolder() { return g_programFolder; }
+
+AudioLibrary* MovieEngine::Audio() { return g_audio; }
+
+} // namespace ludora

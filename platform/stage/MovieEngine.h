@@ -1,0 +1,23 @@
+#pragma once
+// The one QML engine every stage shares. It imports the movie kit from
+// Data/qml, reads local files only, and offers movies a few native services
+// (module "LudoraNative": path resolution, content lists, the movie's own sounds).
+#include <QString>
+
+class QQmlEngine;
+
+namespace ludora {
+
+class AudioLibrary;
+
+class MovieEngine {
+public:
+    // Creates the engine on first use. programFolder ends with '/'.
+    static QQmlEngine& Engine();
+    // Where movies find the kit and their data; set once at start-up (and by tests).
+    static void Configure(const QString& programFolder, AudioLibrary* audio);
+    static const QString& ProgramFolder();
+    static AudioLibrary* Audio();
+};
+
+} // namespace ludora

@@ -1,0 +1,91 @@
+#pragma once
+// The program-wide state and services every window shares. The main window
+// sets the screen mode, profile and music state; the platform services are
+// given at start-up (real ones by the program, doubles by tests).
+#include "shell/Position_Scale.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace ludora {
+
+class AudioLibrary;
+class Dialogs;
+class ProfileFile;
+class Random;
+class Sounds;
+class StageFactory;
+
+class TfrmMain;
+class Tfrmsplash;
+class Tfrmset;
+class Tfrminfo;
+class Tfrmmulu;
+class TfrmKtrw;
+class Tfrmktrwall;
+class Tfrmktrw_lianxi;
+class Tfrm_PubForm;
+
+// What the program gets from the machine.
+struct Platform {
+    QString programFolder; // ends with '/'
+    Dialogs* dialogs = nullptr;
+    AudioLibrary* audio = nullptr;
+    StageFactory* stages = nullptr;
+    Random* random = nullptr;
+    std::function<ScreenInfo()> screen;
+    // Ends the program (the main window's close); tests record it instead.
+    std::function<void()> quit;
+};
+
+class Program {
+public:
+    explicit Program(Platform platform);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    const Platform& platform() const { return platform_; }
+    Dialogs& dialogs() const { return *platform_.dialogs; }
+    AudioLibrary& audio() const { return *platform_.audio; }
+    Random& random() const { return *platform_.random; }
+    StageFactory& stages() const { return *platform_.stages; }
+    ScreenInfo Screen() const;
+    Sounds& sounds() const { return *sounds_; }
+    void Quit() const;
+
+    const QString& ProgramFolder() const { return platform_.programFolder; }
+    // Program folder + a relative data path (either separator, any case),
+    // resolved to the existing file when there is one.
+    QString DataFile(const QString& relative) const;
+
+    // --- program-wide state, owned by the main window ---
+    std::unique_ptr<ProfileFile> SettingsIni;
+    QString UserName, UserAge, UserLove;
+    QString UserPicture, UserPictureSelf1, UserPictureSelf2, UserPictureSelf3;
+    bool FlickerFree = false;
+    bool MusicOn = true;
+    ScreenModeState mode; // ScreenMode, FullScreenOn, SavedClientHeight/Width, LayoutHeight
+    QString ProgramFolderURL;
+    QString CatalogueName;
+
+    // --- windows that live for the whole run (null until created) ---
+    QPointer<Tfrmsplash> frmsplash;
+    QPointer<TfrmMain> frmMain;
+    QPointer<Tfrmset> frmset;
+    QPointer<Tfrminfo> frminfo;
+    QPointer<Tfrmmulu> frmmulu;
+    QPointer<TfrmKtrw> frmKtrw;
+    QPointer<Tfrmktrwall> frmktrwall;
+    QPointer<Tfrmktrw_lianxi> frmktrw_lianxi;
+    QPointer<Tfrm_PubForm> frm_PubForm;
+
+private:
+    Platform platform_;
+    std::unique_ptr<Sounds> sounds_;
+};
+
+} // namespace ludora

@@ -1,0 +1,218 @@
+#include "shell/StageForm.h"
+
+#include "platform/stage/Stage.h"
+#include "platform/stage/StageWindowProc.h"
+#include "shell/Program.h"
+#include "shell/USound.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLoggingCategory>
+
+namespace ludora {
+namespace {
+Q_LOGGING_CATEGORY(lcForm, "ludora.form")
+
+constexpr Qt::WindowFlags kBorderedFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinimizeButtonHint |
+                                           Qt::WindowCloseButtonHint;
+} // namespace
+
+StageForm::StageForm(Program& program_, const QString& caption, QSize designClient,
+                     CloseAction closeAction)
+    : QWidget(nullptr, kBorderedFlags), program(program_), closeAction_(closeAction) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    geometry_.frame = program.Screen().frame;
+    geometry_.clientWidth = designClient.width();
+    geometry_.clientHeight = designClient.height();
+    QWidget::resize(designClient);
+
+    Flashbg = program.stages().CreateStage(this);
+    connect(Flashbg, &Stage::FSCommand, this, &StageForm::DeliverCommand);
+    StageWindowProc::Install(Flashbg);
+
+    tim_form.setInterval(20);
+    connect(&tim_form, &QTimer::timeout, this, [this] { tim_formTimer(); });
+}
+
+StageForm::~StageForm() = default;
+
+void StageForm::Create() {
+    LayoutStage();
+    FormCreate();
+}
+
+void StageForm::DeliverCommand(const QString& command, const QString& args) {
+    FlashbgFSCommand(command, args);
+}
+
+void StageForm::Show() {
+    visible_ = true;
+    closing_ = false;
+    FormShow();
+    ApplyToPlatform();
+    if (QWidget::isVisible()) {
+        raise();
+        activateWindow();
+    }
+    emit Shown();
+}
+
+void StageForm::Hide() {
+    visible_ = false;
+    ApplyToPlatform();
+}
+
+void StageForm::Close() {
+    if (closing_)
+        return;
+    closing_ = true;
+    CloseAction action = closeAction_;
+    FormClose(action);
+    visible_ = false;
+    tim_form.stop();
+    ApplyToPlatform();
+    emit Closed();
+    if (action == CloseAction::Free)
+        deleteLater();
+    else
+        closing_ = false;
+}
+
+void StageForm::tim_formTimer() {
+    tim_form.stop();
+    FlipOffScreen();
+}
+
+void StageForm::SetBounds(int left, int top, int width, int height) {
+    geometry_.left = left;
+    geometry_.top = top;
+    geometry_.SetWidth(width);
+    geometry_.SetHeight(height);
+    ApplyToPlatform();
+}
+
+void StageForm::SetPosition(int left, int top) {
+    geometry_.left = left;
+    geometry_.top = top;
+    ApplyToPlatform();
+}
+
+void StageForm::SetClientSize(int width, int height) {
+    geometry_.clientWidth = width;
+    geometry_.clientHeight = height;
+    ApplyToPlatform();
+}
+
+void StageForm::SetOuterHeight(int height) {
+    geometry_.SetHeight(height);
+    ApplyToPlatform();
+}
+
+void StageForm::SetBordered(bool bordered) {
+    geometry_.bordered = bordered;
+    geometry_.frame = program.Screen().frame;
+    ApplyToPlatform();
+}
+
+void StageForm::FlipOffScreen() {
+    ludora::FlipOffScreen(geometry_);
+    ApplyToPlatform();
+}
+
+void StageForm::ApplyScreenMode() {
+    setCursor(Qt::ArrowCursor);
+    if (ludora::ApplyScreenMode(geometry_, program.mode, program.Screen()))
+        ApplyToPlatform();
+}
+
+QRect StageForm::ScaleControl(int left, int top, int width, int height) const {
+    return ludora::ScaleControl(program.mode, program.Screen(), left, top, width, height);
+}
+
+void StageForm::LoadMovie(const QString& relativePath) {
+    Flashbg->LoadMovie(program.DataFile(relativePath));
+}
+
+void StageForm::LoadPlaceholder() { LoadMovie(QStringLiteral("Data/systxt/key.swf")); }
+
+void StageForm::OpenWindow(StageForm* other) {
+    if (other) {
+        try {
+            other->Show();
+        } catch (...) {
+            qCWarning(lcForm) << "showing" << other->windowTitle() << "failed";
+        }
+    }
+    tim_form.start();
+}
+
+void StageForm::PauseMusic() {
+    if (program.MusicOn)
+        program.sounds().PauseBackgroundMusic();
+}
+
+void StageForm::ResumeMusic() {
+    if (program.MusicOn)
+        program.sounds().ResumeBackgroundMusic();
+}
+
+void StageForm::LayoutStage() {
+    if (QWidget* stage = Flashbg ? Flashbg->Widget() : nullptr)
+        stage->setGeometry(StageRect());
+}
+
+void StageForm::ApplyToPlatform() {
+    const ScreenInfo screen = program.Screen();
+    if (!visible_ || geometry_.IsOffScreen(screen)) {
+        if (QWidget::isVisible())
+            QWidget::hide();
+        return;
+    }
+    const Qt::WindowFlags wanted =
+        geometry_.bordered ? kBorderedFlags : (kBorderedFlags | Qt::FramelessWindowHint);
+    if (windowFlags() != wanted)
+        setWindowFlags(wanted);
+    QWidget::resize(geometry_.clientWidth, geometry_.clientHeight);
+    QWidget::move(geometry_.left, geometry_.top);
+    if (!QWidget::isVisible())
+        QWidget::show();
+}
+
+void StageForm::closeEvent(QCloseEvent* event) {
+    // The close box runs the window's own close, which decides hide or free.
+    event->ignore();
+    Close();
+}
+
+void StageForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        MinimizeAll();
+}
+
+void StageForm::MinimizeAll() {
+    static bool busy = false;
+    if (busy)
+        return;
+    busy = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isMinimized())
+            window->showMinimized();
+    }
+    busy = false;
+}
+
+void StageForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayoutStage();
+}
+
+} // namespace ludora

@@ -1,0 +1,136 @@
+#include "shell/USet.h"
+
+#include "platform/ProfileFile.h"
+#include "shell/Program.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace ludora {
+namespace {
+const QString kUserSet = QStringLiteral("UserSet");
+const QString kXhzSet = QStringLiteral("XHZSet");
+} // namespace
+
+Tfrmset::Tfrmset(Program& program) : QDialog(nullptr), program_(program) {
+    setWindowTitle(QStringLiteral("《Ludora》提示与配置"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(631, 386);
+    setModal(false);
+    setObjectName(QStringLiteral("Tfrmset"));
+    setStyleSheet(QStringLiteral(
+        "#Tfrmset { background: #fffaf0; }"
+        "QLabel, QCheckBox { font-size: 15px; color: #3b2a1a; }"
+        "QCheckBox::indicator { width: 20px; height: 20px; }"
+        "QPushButton { font-size: 16px; font-weight: bold; padding: 8px 22px;"
+        " border-radius: 10px; color: white; }"
+        "#btnnotfull { background: #06a77d; } #btnnotfull:hover { background: #07c08f; }"
+        "#BitBtn1 { background: #ef476f; } #BitBtn1:hover { background: #f2668a; }"));
+
+    Label1 = new QLabel(QStringLiteral("软件设置"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setStyleSheet(QStringLiteral("color: #e0102f; font-size: 22px; font-weight: bold;"));
+    CheckBox1 = new QCheckBox(QStringLiteral("直接全屏启动软件(需要重新启动本软件）"));
+    CheckBox3 = new QCheckBox(QStringLiteral("汉字学习时，自动记忆进度"));
+    CheckBox2 = new QCheckBox(
+        QStringLiteral("界面启用无闪模式（如启用后界面显示有问题，请取消——默认不启用）"));
+    CheckBox2->setToolTip(QStringLiteral("如果启用无闪模式，进入软件各界面正常，\r\n\r\n"
+                                         "那么建议启用，否则请重新将本设置取消。"));
+    CheckBox2->setVisible(false);
+    Label2 = new QLabel(QStringLiteral("小提示"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setStyleSheet(QStringLiteral("color: #0a8a3a; font-size: 20px; font-weight: bold;"));
+    Label3 = new QLabel(
+        QStringLiteral("1、在大部分学习界面，双击动画播放内容，就可以最大化显示动画！"));
+    Label4 = new QLabel(QStringLiteral(
+        "2、绝大多数有“目录”的模块中，鼠标移到左侧，可以直接显示目录列表，方便选择！"));
+    Label3->setWordWrap(true);
+    Label4->setWordWrap(true);
+
+    btnnotfull = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                 QStringLiteral("保存并退出"));
+    btnnotfull->setObjectName(QStringLiteral("btnnotfull"));
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("直接退出"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    connect(btnnotfull, &QPushButton::clicked, this, &Tfrmset::btnnotfullClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &Tfrmset::BitBtn1Click);
+
+    auto* settings = new QVBoxLayout;
+    settings->setContentsMargins(40, 0, 40, 0);
+    settings->setSpacing(10);
+    settings->addWidget(CheckBox1);
+    settings->addWidget(CheckBox3);
+    settings->addWidget(CheckBox2);
+    auto* tips = new QVBoxLayout;
+    tips->setContentsMargins(40, 0, 40, 0);
+    tips->addWidget(Label3);
+    tips->addWidget(Label4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnnotfull);
+    buttons->addSpacing(24);
+    buttons->addWidget(BitBtn1);
+    buttons->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 18, 16, 18);
+    layout->addWidget(Label1);
+    layout->addLayout(settings);
+    layout->addSpacing(6);
+    layout->addWidget(Label2);
+    layout->addLayout(tips);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+void Tfrmset::ShowDialog() {
+    FormShow();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfrmset::FormShow() {
+    ProfileFile* ini = program_.SettingsIni.get();
+    bool ok = true;
+    remChinese_ = ini ? ini->ReadInteger(kXhzSet, QStringLiteral("RemChinese"), 0, &ok) : 0;
+    if (!ok)
+        remChinese_ = 0;
+    CheckBox3->setChecked(remChinese_ >= 0);
+
+    bool normal = ini ? ini->ReadBool(kUserSet, QStringLiteral("bNormal"), false, &ok) : false;
+    program_.FlickerFree = ok && normal;
+    CheckBox2->setChecked(program_.FlickerFree);
+
+    bool full = ini ? ini->ReadBool(kUserSet, QStringLiteral("bFullScreen"), true, &ok) : true;
+    CheckBox1->setChecked(!ok || full);
+}
+
+void Tfrmset::btnnotfullClick() {
+    if (ProfileFile* ini = program_.SettingsIni.get()) {
+        // Each write may fail on a read-only folder; the others still run.
+        ini->WriteBool(kUserSet, QStringLiteral("bNormal"), CheckBox2->isChecked());
+        ini->WriteBool(kUserSet, QStringLiteral("bFullScreen"), CheckBox1->isChecked());
+        if (!CheckBox3->isChecked())
+            ini->WriteInteger(kXhzSet, QStringLiteral("RemChinese"), -1);
+        else if (remChinese_ < 0)
+            ini->WriteInteger(kXhzSet, QStringLiteral("RemChinese"), 0);
+    }
+    program_.FlickerFree = CheckBox2->isChecked();
+    close();
+}
+
+void Tfrmset::BitBtn1Click() { close(); }
+
+} // namespace ludora

@@ -1,0 +1,24 @@
+#pragma once
+// The splash: a short movie and a progress bar while the long-lived windows
+// are made.
+#include "shell/StageForm.h"
+
+class QProgressBar;
+
+namespace ludora {
+
+class Tfrmsplash final : public StageForm {
+    Q_OBJECT
+public:
+    explicit Tfrmsplash(Program& program);
+
+    QProgressBar* ProgressBar1;
+    // Sets the bar and paints it at once (start-up runs without an event loop).
+    void SetProgress(int value);
+
+protected:
+    void FormShow() override;
+    QRect StageRect() const override;
+};
+
+} // namespace ludora
