@@ -1,0 +1,73 @@
+#include "shell/Startup.h"
+
+#include "content/U_Info.h"
+#include "shell/Program.h"
+#include "shell/UMain.h"
+#include "shell/USet.h"
+#include "shell/USplash.h"
+
+#include "activities/pictures/UKTRW.h"
+#include "activities/pictures/UKtrwAll.h"
+#include "activities/pictures/U_PubForm.h"
+#include "activities/pictures/Uktrw_lianxi.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <vector>
+
+namespace ludora {
+namespace {
+
+struct Step {
+    int progress;
+    std::function<void(Program&)> create;
+};
+
+// The windows that live for the whole run, in the order they are made. An area
+// adds its windows to its step when it is built.
+const std::vector<Step>& Steps() {
+    static const std::vector<Step> steps = {
+        {50, [](Program& p) { p.frmKtrw = CreateForm<TfrmKtrw>(p); }},
+        {55, nullptr},
+        {60, nullptr},
+        {65, nullptr},
+        {70, [](Program& p) { p.frmktrw_lianxi = CreateForm<Tfrmktrw_lianxi>(p); }},
+        {75, [](Program& p) { p.frmktrwall = CreateForm<Tfrmktrwall>(p); }},
+        {80, nullptr},
+        {83, [](Program& p) { p.frm_PubForm = CreateForm<Tfrm_PubForm>(p); }},
+        {86, nullptr},
+        {90, nullptr},
+        {95, [](Program& p) { p.frmset = new Tfrmset(p); }},
+        {100, [](Program& p) { p.frminfo = new Tfrminfo(p); }},
+    };
+    return steps;
+}
+
+} // namespace
+
+void StartProgram(Program& program) {
+    auto* splash = CreateForm<Tfrmsplash>(program);
+    program.frmsplash = splash;
+    splash->SetProgress(10);
+    splash->Show();
+    splash->repaint();
+
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("Ludora"));
+    splash->SetProgress(20);
+
+    program.frmMain = CreateForm<TfrmMain>(program);
+    splash->SetProgress(45);
+
+    for (const Step& step : Steps()) {
+        if (step.create)
+            step.create(program);
+        splash->SetProgress(step.progress);
+    }
+
+    program.frmMain->Show();
+    splash->Close();
+}
+
+} // namespace ludora
