@@ -5,16 +5,16 @@ import QtQuick
 Item {
     id: sky
     anchors.fill: parent
-    property color top: Theme.skyHigh
-    property color bottom: Theme.sky
+    property color skyTop: Theme.skyHigh
+    property color skyBottom: Theme.sky
     property color hills: Theme.grass
     property bool sun: true
 
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.0; color: sky.bottom }
-            GradientStop { position: 1.0; color: sky.top }
+            GradientStop { position: 0.0; color: sky.skyBottom }
+            GradientStop { position: 1.0; color: sky.skyTop }
         }
     }
     Rectangle {

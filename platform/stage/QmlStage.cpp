@@ -11,6 +11,10 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 
+// The frame lives in the library's resources, which a static library must
+// register itself.
+static void InitStageResources() { Q_INIT_RESOURCE(stage); }
+
 namespace ludora {
 namespace {
 
@@ -34,6 +38,8 @@ QString VariantText(const QVariant& value) {
 } // namespace
 
 QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
+    static const bool resources = (InitStageResources(), true);
+    Q_UNUSED(resources);
     view_ = new QQuickWidget(&MovieEngine::Engine(), parent);
     view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
     view_->setClearColor(Qt::black);
