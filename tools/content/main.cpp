@@ -1,11 +1,28 @@
-// Placeholder until the content pipeline lands: makes an empty Data/.
-#include <QCoreApplication>
-#include <QDir>
+// ludora-content: builds Data/ from the readable sources in the repo.
+#include "tools/content/Pipeline.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+QtMessageHandler g_defaultHandler = nullptr;
+
+// The offscreen platform complains about a missing XDG_RUNTIME_DIR on build
+// machines; the tool never uses it, and the build log should show only news.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("QStandardPaths: ")))
+        return;
+    g_defaultHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    const int out = static_cast<int>(args.indexOf(QStringLiteral("--out")));
-    if (out > 0 && out + 1 < args.size())
-        QDir().mkpath(args[out + 1]);
-    return 0;
+    // Pictures are drawn without a display, also on build machines.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_defaultHandler = qInstallMessageHandler(QuietHandler);
+    QGuiApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return ludora::content::RunTool(app.arguments().mid(1), out, err);
 }

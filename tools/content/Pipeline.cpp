@@ -1,0 +1,505 @@
+#include "tools/content/Pipeline.h"
+#include "tools/content/AudioFile.h"
+#include "tools/content/Cache.h"
+#include "tools/content/ContentTable.h"
+#include "tools/content/DataMap.h"
+#include "tools/content/Melody.h"
+#include "tools/content/PhraseTable.h"
+#include "tools/content/Pictures.h"
+#include "tools/content/Speech.h"
+#include "tools/content/Synth.h"
+#include "tools/content/XmlWriter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+
+#include <filesystem>
+
+namespace ludora::content {
+namespace {
+
+// Bump when the drawing of pictures changes, so that they are drawn again.
+const QByteArray kPictureRecipe = "picture 3";
+
+const QStringList kDataFolders = {QStringLiteral("XML"),     QStringLiteral("Sound"),
+                                  QStringLiteral("picture"), QStringLiteral("DLL"),
+                                  QStringLiteral("systxt"),  QStringLiteral("qml"),
+                                  QStringLiteral("self")};
+
+void Walk(const QDir& dir, const QString& relative, Sources& sources) {
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        const QString path = relative.isEmpty() ? name : relative + u'/' + name;
+        if (entry.isDir()) {
+            if (name.startsWith(u'.') || path == u"tests" || path == u"third_party/node_modules" ||
+                (relative.isEmpty() && name.startsWith(QStringLiteral("build"))))
+                continue;
+            Walk(QDir(entry.absoluteFilePath()), path, sources);
+        } else if (name == u"data.map") {
+            sources.maps.append(entry.absoluteFilePath());
+        } else if (name.endsWith(QStringLiteral(".tsv"))) {
+            sources.tables.append(entry.absoluteFilePath());
+        } else if (name.endsWith(QStringLiteral(".sounds"))) {
+            sources.phrases.append(entry.absoluteFilePath());
+        } else if (name.endsWith(QStringLiteral(".melody"))) {
+            sources.melodies.append(entry.absoluteFilePath());
+        }
+    }
+}
+
+QString Origin(const QString& file, int line) {
+    return line > 0 ? QStringLiteral("%1:%2").arg(file).arg(line) : file;
+}
+
+class Planner {
+public:
+    explicit Planner(const QString& repo) : repo_(QDir(repo).absolutePath()) {}
+
+    Plan Make() {
+        const Sources sources = FindSources(repo_);
+        for (const QString& path : sources.tables)
+            if (const auto table = LoadContentTable(path, Shown(path), plan_.errors))
+                PlanTable(*table);
+        for (const QString& path : sources.phrases)
+            if (const auto phrases = LoadPhraseTable(path, Shown(path), plan_.errors))
+                PlanPhrases(*phrases);
+        for (const QString& path : sources.melodies)
+            if (const auto melody = LoadMelody(path, Shown(path), plan_.errors))
+                PlanMelody(*melody);
+        for (const QString& path : sources.maps)
+            if (const auto map = LoadDataMap(path, Shown(path), plan_.errors))
+                for (const CopyRule& rule : map->rules)
+                    PlanCopy(rule, Origin(map->file, rule.line));
+        // The movie kit module goes where the engine imports it from.
+        if (QFileInfo(repo_ + QStringLiteral("/moviekit/Ludora")).isDir())
+            PlanCopy({0, repo_ + QStringLiteral("/moviekit/Ludora"), QStringLiteral("qml/Ludora")},
+                     QStringLiteral("moviekit/Ludora"));
+        CheckCaseCollisions();
+        return plan_;
+    }
+
+private:
+    QString Shown(const QString& path) const { return QDir(repo_).relativeFilePath(path); }
+
+    void Error(const QString& file, int line, const QString& message) {
+        plan_.errors.append({file, line, message});
+    }
+
+    void Add(Job job) {
+        if (const auto it = byOutput_.constFind(job.output); it != byOutput_.cend()) {
+            const Job& first = plan_.jobs[*it];
+            if (first.key != job.key)
+                plan_.errors.append({job.origin, 0,
+                                     QStringLiteral("makes \"%1\" differently from %2")
+                                         .arg(job.output, first.origin)});
+            return;
+        }
+        byOutput_.insert(job.output, static_cast<int>(plan_.jobs.size()));
+        plan_.jobs.append(std::move(job));
+    }
+
+    void AddSpeech(const QString& output, const QString& origin, const SpeechRequest& request) {
+        Job job;
+        job.output = output;
+        job.kind = QStringLiteral("speech");
+        job.origin = origin;
+        job.key = MakeKey(
+            {"speech", SpeechRecipe().toUtf8(), request.voice.toUtf8(), request.text.toUtf8()});
+        job.build = [request](const QString& path) { BuildSpeech(request, path); };
+        Add(std::move(job));
+    }
+
+    void PlanTable(const ContentTable& table) {
+        const QByteArray xml = WriteContentXml(table);
+        Job job;
+        job.output = QStringLiteral("XML/%1.xml").arg(table.listName);
+        job.kind = QStringLiteral("xml");
+        job.origin = table.file;
+        job.key = MakeKey({"xml", xml});
+        job.build = [xml](const QString& path) { WriteBytes(path, xml); };
+        Add(std::move(job));
+
+        for (const SpeechDirective& d : table.speech) {
+            for (const TableRow& row : table.rows) {
+                const QString name = table.Value(row, d.column);
+                if (name.isEmpty())
+                    continue;
+                if (!IsSafeFileName(name)) {
+                    Error(table.file, row.line,
+                          QStringLiteral("\"%1\" cannot be a file name").arg(name));
+                    continue;
+                }
+                QString warning;
+                const SpeechRequest request =
+                    d.fromColumn.isEmpty()
+                        ? MakeSpeechRequest(d.voice, name, {}, nullptr)
+                        : MakeSpeechRequest(d.voice, name, table.Value(row, d.fromColumn),
+                                            &warning);
+                if (!warning.isEmpty())
+                    plan_.warnings.append(Origin(table.file, row.line) + QStringLiteral(": ") +
+                                          warning);
+                AddSpeech(QStringLiteral("Sound/%1/%2.mp3").arg(d.folder, name),
+                          Origin(table.file, row.line), request);
+            }
+        }
+
+        const int pictureColumn = table.Column(QStringLiteral("@picture"));
+        for (const PictureDirective& d : table.pictures) {
+            for (const TableRow& row : table.rows) {
+                const QString name = table.Value(row, d.column);
+                if (!IsSafeFileName(name)) {
+                    Error(table.file, row.line,
+                          QStringLiteral("\"%1\" cannot be a file name").arg(name));
+                    continue;
+                }
+                PlanPicture(QStringLiteral("picture/%1/%2.png").arg(d.folder, name),
+                            Origin(table.file, row.line), row.values[pictureColumn], table.dir);
+            }
+        }
+    }
+
+    void PlanPicture(const QString& output, const QString& origin, const QString& text,
+                     const QString& tableDir) {
+        QString why;
+        const std::optional<PictureSpec> spec = ParsePictureSpec(text, &why);
+        if (!spec) {
+            plan_.errors.append({origin, 0, why});
+            return;
+        }
+        QByteArray svg;
+        if (spec->kind == PictureSpec::Kind::Twemoji || spec->kind == PictureSpec::Kind::Svg) {
+            const QString path =
+                spec->kind == PictureSpec::Kind::Twemoji
+                    ? TwemojiFolder(repo_) + u'/' + spec->name + QStringLiteral(".svg")
+                    : QDir(tableDir).filePath(spec->name);
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                plan_.errors.append(
+                    {origin, 0,
+                     spec->kind == PictureSpec::Kind::Twemoji
+                         ? QStringLiteral("no Twemoji \"%1\" in %2 (scripts/setup.sh installs "
+                                          "the set)")
+                               .arg(spec->name, Shown(TwemojiFolder(repo_)))
+                         : QStringLiteral("cannot read \"%1\"").arg(spec->name)});
+                return;
+            }
+            svg = file.readAll();
+        }
+        Job job;
+        job.output = output;
+        job.kind = QStringLiteral("picture");
+        job.origin = origin;
+        job.key = MakeKey({"picture", kPictureRecipe, text.toUtf8(), svg});
+        const PictureSpec s = *spec;
+        job.build = [s, svg](const QString& path) {
+            const QImage image = RenderPicture(s, svg);
+            if (!image.save(path, "PNG"))
+                throw BuildError(QStringLiteral("cannot write %1").arg(path));
+        };
+        Add(std::move(job));
+    }
+
+    void PlanPhrases(const PhraseTable& table) {
+        for (const Phrase& p : table.phrases) {
+            QString warning;
+            const SpeechRequest request = MakeSpeechRequest(p.voice, p.text, p.pinyin, &warning);
+            if (!warning.isEmpty())
+                plan_.warnings.append(Origin(table.file, p.line) + QStringLiteral(": ") + warning);
+            AddSpeech(QStringLiteral("Sound/%1/%2.mp3").arg(p.folder, p.name),
+                      Origin(table.file, p.line), request);
+        }
+    }
+
+    void PlanMelody(const MelodyFile& melody) {
+        for (const Piece& piece : melody.pieces) {
+            Job job;
+            job.output = QStringLiteral("Sound/%1.mp3").arg(piece.output);
+            job.kind = QStringLiteral("music");
+            job.origin = Origin(melody.file, piece.line);
+            job.key = MakeKey({"music", SynthRecipe().toUtf8(), piece.text.toUtf8()});
+            job.build = [piece](const QString& path) { BuildPiece(piece, path); };
+            Add(std::move(job));
+        }
+    }
+
+    void PlanCopy(const CopyRule& rule, const QString& origin) {
+        for (const auto& [source, target] : ExpandCopyRule(rule)) {
+            QFile file(source);
+            if (!file.open(QIODevice::ReadOnly)) {
+                plan_.errors.append({origin, 0, QStringLiteral("cannot read %1").arg(source)});
+                continue;
+            }
+            const QByteArray bytes = file.readAll();
+            Job job;
+            job.output = target;
+            job.kind = QStringLiteral("copy");
+            job.origin = origin;
+            job.key = MakeKey({"copy", bytes});
+            job.build = [bytes](const QString& path) { WriteBytes(path, bytes); };
+            Add(std::move(job));
+        }
+    }
+
+    // The program finds data files whatever their case; two outputs that
+    // differ only in case would be one file to it.
+    void CheckCaseCollisions() {
+        QHash<QString, QString> seen;
+        for (const Job& job : plan_.jobs) {
+            const QString folded = job.output.toCaseFolded();
+            if (const auto it = seen.constFind(folded); it != seen.cend())
+                plan_.warnings.append(
+                    QStringLiteral("%1: \"%2\" and \"%3\" differ only in case; the program may "
+                                   "find either")
+                        .arg(job.origin, job.output, *it));
+            else
+                seen.insert(folded, job.output);
+        }
+    }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+            throw BuildError(QStringLiteral("cannot write %1").arg(path));
+    }
+
+    QString repo_;
+    Plan plan_;
+    QHash<QString, int> byOutput_;
+};
+
+struct Outcome {
+    int index = 0;
+    QString error; // empty: built
+};
+
+// Builds into a hidden file beside the target and renames it, so that an
+// interrupted build never leaves half a file under the real name.
+QString BuildOne(const Job& job, const QString& dataDir) {
+    const QString target = dataDir + u'/' + job.output;
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
+        return QStringLiteral("cannot create %1").arg(info.absolutePath());
+    const QString part =
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".part");
+    try {
+        job.build(part);
+        std::error_code ec;
+        std::filesystem::rename(part.toStdString(), target.toStdString(), ec);
+        if (ec)
+            throw BuildError(QStringLiteral("cannot rename to %1").arg(target));
+    } catch (const BuildError& e) {
+        QFile::remove(part);
+        return e.Message();
+    } catch (const std::exception& e) {
+        QFile::remove(part);
+        return QString::fromLocal8Bit(e.what());
+    }
+    return {};
+}
+
+void RemoveEmptyParents(const QString& dataDir, QString folder) {
+    const QString root = QDir(dataDir).absolutePath();
+    while (folder.startsWith(root + u'/')) {
+        const QString relative = QDir(root).relativeFilePath(folder);
+        if (kDataFolders.contains(relative) || !QDir(folder).isEmpty() || !QDir().rmdir(folder))
+            return;
+        folder = QFileInfo(folder).absolutePath();
+    }
+}
+
+int RenderWav(const QString& melodyPath, const QString& folder, QTextStream& out,
+              QTextStream& err) {
+    SourceErrors errors;
+    const auto melody = LoadMelody(melodyPath, melodyPath, errors);
+    for (const SourceError& e : errors)
+        err << "error: " << e.Text() << Qt::endl;
+    if (!melody)
+        return 1;
+    QDir().mkpath(folder);
+    for (const Piece& piece : melody->pieces) {
+        const Audio audio = RenderPiece(piece);
+        const QString path =
+            folder + u'/' + QFileInfo(piece.output).fileName() + QStringLiteral(".wav");
+        try {
+            WriteWav(audio, path);
+        } catch (const BuildError& e) {
+            err << "error: " << e.Message() << Qt::endl;
+            return 1;
+        }
+        // For a loop: the step from the last sample to the first, against the
+        // largest step inside.
+        float wrap = 0;
+        float largest = 0;
+        const size_t n = audio.Frames();
+        for (int c = 0; c < audio.channels && n > 1; ++c) {
+            wrap = std::max(wrap, std::abs(audio.samples[c] - audio.samples[(n - 1) * 2 + c]));
+            for (size_t i = 1; i < n; ++i)
+                largest = std::max(
+                    largest, std::abs(audio.samples[i * 2 + c] - audio.samples[(i - 1) * 2 + c]));
+        }
+        out << path << ": " << QString::number(audio.Seconds(), 'f', 2) << " s, peak "
+            << QString::number(ToDb(Peak(audio)), 'f', 1) << " dBFS, RMS "
+            << QString::number(ToDb(Rms(audio)), 'f', 1) << " dBFS";
+        if (piece.loop)
+            out << ", loop step " << QString::number(wrap, 'f', 4) << " (largest step "
+                << QString::number(largest, 'f', 4) << ")";
+        out << Qt::endl;
+    }
+    return 0;
+}
+
+} // namespace
+
+Sources FindSources(const QString& repo) {
+    Sources sources;
+    Walk(QDir(repo), QString(), sources);
+    return sources;
+}
+
+QString TwemojiFolder(const QString& repo) {
+    return QDir(repo).absolutePath() + QStringLiteral("/third_party/node_modules/@twemoji/svg");
+}
+
+Plan MakePlan(const QString& repo) {
+    return Planner(repo).Make();
+}
+
+BuildReport BuildData(const QString& repo, const QString& dataDir, const BuildOptions& options,
+                      QTextStream& out, QTextStream& err) {
+    QElapsedTimer timer;
+    timer.start();
+    BuildReport report;
+    Plan plan = MakePlan(repo);
+    for (const QString& warning : plan.warnings)
+        err << "warning: " << warning << Qt::endl;
+    for (const SourceError& error : plan.errors)
+        err << "error: " << error.Text() << Qt::endl;
+    report.items = static_cast<int>(plan.jobs.size());
+    report.sourceErrors = static_cast<int>(plan.errors.size());
+
+    for (const QString& folder : kDataFolders)
+        QDir().mkpath(dataDir + u'/' + folder);
+    const QString manifestPath = dataDir + u'/' + BuildCache::FileName();
+    BuildCache cache;
+    cache.Load(manifestPath);
+
+    QList<int> todo;
+    for (int i = 0; i < plan.jobs.size(); ++i) {
+        const Job& job = plan.jobs[i];
+        if (cache.Key(job.output) != job.key || !QFileInfo::exists(dataDir + u'/' + job.output))
+            todo.append(i);
+    }
+
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, options.jobs));
+    QMutex mutex;
+    QList<Outcome> outcomes;
+    for (const int index : todo) {
+        pool.start([&, index] {
+            const QString error = BuildOne(plan.jobs[index], dataDir);
+            QMutexLocker lock(&mutex);
+            outcomes.append({index, error});
+        });
+    }
+    pool.waitForDone();
+
+    std::sort(outcomes.begin(), outcomes.end(),
+              [](const Outcome& a, const Outcome& b) { return a.index < b.index; });
+    for (const Outcome& o : outcomes) {
+        const Job& job = plan.jobs[o.index];
+        if (o.error.isEmpty()) {
+            ++report.rebuilt;
+            cache.Set(job.output, job.key);
+            if (options.verbose)
+                out << "built " << job.output << Qt::endl;
+        } else {
+            // Forgotten, so that the next run tries again.
+            ++report.failed;
+            cache.Remove(job.output);
+            err << "error: " << job.origin << ": " << job.output << ": " << o.error << Qt::endl;
+        }
+    }
+
+    // Outputs nobody makes any more. With a bad source its outputs are not
+    // known, so nothing is removed until it is fixed.
+    if (plan.errors.isEmpty()) {
+        QSet<QString> planned;
+        for (const Job& job : plan.jobs)
+            planned.insert(job.output);
+        const QMap<QString, QString> entries = cache.Entries();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (planned.contains(it.key()))
+                continue;
+            const QString path = dataDir + u'/' + it.key();
+            if (QFile::exists(path) && !QFile::remove(path)) {
+                err << "error: cannot remove " << path << Qt::endl;
+                ++report.failed;
+                continue;
+            }
+            cache.Remove(it.key());
+            RemoveEmptyParents(dataDir, QFileInfo(path).absolutePath());
+            ++report.removed;
+            if (options.verbose)
+                out << "removed " << it.key() << Qt::endl;
+        }
+    }
+    if (!cache.Save(manifestPath)) {
+        err << "error: cannot write " << manifestPath << Qt::endl;
+        ++report.failed;
+    }
+    report.seconds = timer.elapsed() / 1000.0;
+
+    out << "ludora-content: " << report.items << " items, " << report.rebuilt << " rebuilt, "
+        << report.removed << " removed";
+    if (!report.Ok())
+        out << ", " << report.failed << " failed, " << report.sourceErrors << " source errors";
+    out << ", " << QString::number(report.seconds, 'f', 1) << " s" << Qt::endl;
+    return report;
+}
+
+int RunTool(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString source;
+    QString dataDir;
+    int jobs = std::max(1, QThread::idealThreadCount());
+    bool verbose = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == u"--source" && hasValue) {
+            source = args[++i];
+        } else if (a == u"--out" && hasValue) {
+            dataDir = args[++i];
+        } else if (a == u"--jobs" && hasValue) {
+            jobs = std::max(1, args[++i].toInt());
+        } else if (a == u"--verbose" || a == u"-v") {
+            verbose = true;
+        } else if (a == u"--render-wav" && i + 2 < args.size()) {
+            return RenderWav(args[i + 1], args[i + 2], out, err);
+        } else {
+            err << "usage: ludora-content --source <repo> --out <Data folder> [--jobs N] "
+                   "[--verbose]\n"
+                   "       ludora-content --render-wav <file.melody> <folder>"
+                << Qt::endl;
+            return 2;
+        }
+    }
+    if (source.isEmpty() || dataDir.isEmpty() || !QFileInfo(source).isDir()) {
+        err << "ludora-content: --source <repo folder> and --out <Data folder> are needed"
+            << Qt::endl;
+        return 2;
+    }
+    const BuildReport report = BuildData(QDir(source).absolutePath(), QDir(dataDir).absolutePath(),
+                                         {jobs, verbose}, out, err);
+    return report.Ok() ? 0 : 1;
+}
+
+} // namespace ludora::content
