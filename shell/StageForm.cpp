@@ -6,12 +6,21 @@
 #include "shell/USound.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QLoggingCategory>
 
 namespace ludora {
 namespace {
 Q_LOGGING_CATEGORY(lcForm, "ludora.form")
+
+// The offscreen platform (tests, benchmarks) cannot raise windows and says so.
+void BringToFrontOf(QWidget* window) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    window->raise();
+    window->activateWindow();
+}
 
 constexpr Qt::WindowFlags kBorderedFlags = Qt::Window | Qt::CustomizeWindowHint |
                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -58,12 +67,12 @@ void StageForm::Show() {
     closing_ = false;
     FormShow();
     ApplyToPlatform();
-    if (QWidget::isVisible()) {
-        raise();
-        activateWindow();
-    }
+    if (QWidget::isVisible())
+        BringToFront();
     emit Shown();
 }
+
+void StageForm::BringToFront() { BringToFrontOf(this); }
 
 void StageForm::Hide() {
     visible_ = false;
@@ -178,12 +187,25 @@ void StageForm::ApplyToPlatform() {
     }
     const Qt::WindowFlags wanted =
         geometry_.bordered ? kBorderedFlags : (kBorderedFlags | Qt::FramelessWindowHint);
+    applying_ = true;
     if (windowFlags() != wanted)
         setWindowFlags(wanted);
-    QWidget::resize(geometry_.clientWidth, geometry_.clientHeight);
+    setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
     QWidget::move(geometry_.left, geometry_.top);
     if (!QWidget::isVisible())
         QWidget::show();
+    applying_ = false;
+}
+
+void StageForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // The user dragged the window: that is where it is now, and where it comes
+    // back to after leaving the screen.
+    if (!applying_ && visible_ && QWidget::isVisible() &&
+        !geometry_.IsOffScreen(program.Screen())) {
+        geometry_.left = x();
+        geometry_.top = y();
+    }
 }
 
 void StageForm::closeEvent(QCloseEvent* event) {

@@ -60,6 +60,7 @@ public:
 
     void FlipOffScreen();
     void ApplyScreenMode();
+    void BringToFront();
     // A control rectangle from 768 x 480 design units.
     QRect ScaleControl(int left, int top, int width, int height) const;
 
@@ -76,6 +77,8 @@ public:
     // Called when the stage raises a command; public so tests and owners can
     // deliver commands the way the stage does.
     void DeliverCommand(const QString& command, const QString& args);
+    // tim_form's handler: stop the timer and leave the screen.
+    virtual void tim_formTimer();
 
 signals:
     void Shown();
@@ -89,7 +92,6 @@ protected:
         Q_UNUSED(command);
         Q_UNUSED(args);
     }
-    virtual void tim_formTimer();
     // Where the stage sits in the client area (all of it unless overridden).
     virtual QRect StageRect() const { return rect(); }
     void LayoutStage();
@@ -97,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void ApplyToPlatform();
@@ -106,6 +109,7 @@ private:
     CloseAction closeAction_;
     bool visible_ = false;
     bool closing_ = false;
+    bool applying_ = false;
 };
 
 template <class T, class... Args> T* CreateForm(Program& program, Args&&... args) {

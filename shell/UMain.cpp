@@ -137,10 +137,8 @@ void TfrmMain::FormClose(CloseAction& action) {
 
 void TfrmMain::SwitchScreenMode(bool fullScreen) {
     program.mode.FullScreenOn = fullScreen;
-    if (fullScreen) {
-        raise();
-        activateWindow();
-    }
+    if (fullScreen)
+        BringToFront();
     program.mode.ScreenMode = fullScreen ? kFullScreen : kNotFullScreen;
     SetOuterHeight(program.Screen().height * 4 / 5);
     SetClientSize(ClientHeight() * 768 / 480, ClientHeight());
