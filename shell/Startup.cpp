@@ -21,53 +21,57 @@ namespace {
 
 struct Step {
     int progress;
-    std::function<void(Program&)> create;
+    std::vector<std::function<void(Program&)>> create;
 };
 
 // The windows that live for the whole run, in the order they are made. An area
 // adds its windows to its step when it is built.
 const std::vector<Step>& Steps() {
     static const std::vector<Step> steps = {
-        {50, [](Program& p) { p.frmKtrw = CreateForm<TfrmKtrw>(p); }},
-        {55, nullptr},
-        {60, nullptr},
-        {65, nullptr},
-        {70, [](Program& p) { p.frmktrw_lianxi = CreateForm<Tfrmktrw_lianxi>(p); }},
-        {75, [](Program& p) { p.frmktrwall = CreateForm<Tfrmktrwall>(p); }},
-        {80, nullptr},
-        {83, [](Program& p) { p.frm_PubForm = CreateForm<Tfrm_PubForm>(p); }},
-        {86, nullptr},
-        {90, nullptr},
-        {95, [](Program& p) { p.frmset = new Tfrmset(p); }},
-        {100, [](Program& p) { p.frminfo = new Tfrminfo(p); }},
+        {50, {[](Program& p) { p.frmKtrw = CreateForm<TfrmKtrw>(p); }}},
+        {55, {}},
+        {60, {}},
+        {65, {}},
+        {70, {[](Program& p) { p.frmktrw_lianxi = CreateForm<Tfrmktrw_lianxi>(p); }}},
+        {75, {[](Program& p) { p.frmktrwall = CreateForm<Tfrmktrwall>(p); }}},
+        {80, {}},
+        {83, {[](Program& p) { p.frm_PubForm = CreateForm<Tfrm_PubForm>(p); }}},
+        {86, {}},
+        {90, {}},
+        {95, {[](Program& p) { p.frmset = new Tfrmset(p); }}},
+        {100, {[](Program& p) { p.frminfo = new Tfrminfo(p); }}},
     };
     return steps;
 }
 
 } // namespace
 
-void StartProgram(Program& program) {
+Tfrmsplash* ShowSplash(Program& program) {
     auto* splash = CreateForm<Tfrmsplash>(program);
     program.frmsplash = splash;
     splash->SetProgress(10);
     splash->Show();
     splash->repaint();
+    return splash;
+}
 
-    QApplication::setApplicationDisplayName(QString());
+void CreateWindows(Program& program, Tfrmsplash& splash) {
     QApplication::setApplicationName(QStringLiteral("Ludora"));
-    splash->SetProgress(20);
+    splash.SetProgress(20);
 
     program.frmMain = CreateForm<TfrmMain>(program);
-    splash->SetProgress(45);
+    splash.SetProgress(45);
 
     for (const Step& step : Steps()) {
-        if (step.create)
-            step.create(program);
-        splash->SetProgress(step.progress);
+        for (const auto& create : step.create)
+            create(program);
+        splash.SetProgress(step.progress);
     }
 
     program.frmMain->Show();
-    splash->Close();
+    splash.Close();
 }
+
+void StartProgram(Program& program) { CreateWindows(program, *ShowSplash(program)); }
 
 } // namespace ludora

@@ -4,8 +4,14 @@
 namespace ludora {
 
 class Program;
+class Tfrmsplash;
 
 // Creates and shows everything; the caller then runs the event loop.
 void StartProgram(Program& program);
+
+// The two halves: the splash at 10, then every window up to 100, the main
+// window shown and the splash closed.
+Tfrmsplash* ShowSplash(Program& program);
+void CreateWindows(Program& program, Tfrmsplash& splash);
 
 } // namespace ludora

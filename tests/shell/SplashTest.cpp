@@ -1,0 +1,77 @@
+// Start-up: the splash layout from the settings file and the progress steps.
+#include "ProgramFixture.h"
+
+#include "shell/Startup.h"
+#include "shell/UMain.h"
+#include "shell/USplash.h"
+
+#include "activities/pictures/UKTRW.h"
+#include "activities/pictures/UKtrwAll.h"
+#include "activities/pictures/U_PubForm.h"
+#include "activities/pictures/Uktrw_lianxi.h"
+
+#include <QProgressBar>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ludora::testing {
+namespace {
+
+TEST(Splash, WindowedSettingGivesACentredBorderedWindowOfFourFifths) {
+    ProgramFixture fixture(ProgramFixture::Screen(1280, 1024, QMargins(4, 28, 4, 4)));
+    fixture.Write(QStringLiteral("Data/self/Set.ini"), "[UserSet]\r\nbFullScreen=0\r\n");
+    Program& program = fixture.MakeProgram();
+    auto* splash = CreateForm<Tfrmsplash>(program);
+    splash->Show();
+    EXPECT_TRUE(splash->Geometry().bordered);
+    EXPECT_EQ(splash->Height(), 1024 * 4 / 5);
+    const int client = 1024 * 4 / 5 - 32;
+    EXPECT_EQ(splash->ClientWidth(), 768 * client / 480);
+    EXPECT_EQ(splash->Left(), (1280 - splash->Width()) / 2);
+    EXPECT_EQ(splash->Top(), (1024 - splash->Height()) / 2 - 8);
+    EXPECT_TRUE(fixture.StageOf(splash)->Movie().endsWith(QStringLiteral("Data/systxt/ST.txt")));
+    EXPECT_TRUE(fixture.StageOf(splash)->IsPlaying());
+}
+
+TEST(Splash, NoSettingsFileCoversTheScreen) {
+    ProgramFixture fixture(ProgramFixture::Screen(1280, 1024, QMargins(4, 28, 4, 4)));
+    Program& program = fixture.MakeProgram();
+    auto* splash = CreateForm<Tfrmsplash>(program);
+    splash->Show();
+    EXPECT_FALSE(splash->Geometry().bordered);
+    EXPECT_EQ(QRect(splash->Left(), splash->Top(), splash->Width(), splash->Height()),
+              QRect(0, 0, 1280, 1024));
+}
+
+TEST(Startup, ProgressRunsFromTenToAHundredBeforeTheMenuShows) {
+    ProgramFixture fixture;
+    Program& program = fixture.MakeProgram();
+    QList<int> progress;
+    int progressWhenMenuShown = -1;
+    Tfrmsplash* splash = ShowSplash(program);
+    progress.append(splash->ProgressBar1->value());
+    QObject::connect(splash->ProgressBar1, &QProgressBar::valueChanged, [&](int value) {
+        progress.append(value);
+        if (program.frmMain && value == 45)
+            QObject::connect(program.frmMain, &StageForm::Shown,
+                             [&] { progressWhenMenuShown = splash->ProgressBar1->value(); });
+    });
+    CreateWindows(program, *splash);
+
+    EXPECT_THAT(progress, ::testing::ElementsAre(10, 20, 45, 50, 55, 60, 65, 70, 75, 80, 83, 86,
+                                                 90, 95, 100));
+    EXPECT_EQ(progressWhenMenuShown, 100);
+    EXPECT_TRUE(program.frmMain->Visible());
+    EXPECT_FALSE(splash->Visible());
+    // The windows that live for the whole run exist but are not shown.
+    const QList<StageForm*> lasting = {program.frmKtrw.data(), program.frmktrwall.data(),
+                                       program.frmktrw_lianxi.data(), program.frm_PubForm.data()};
+    for (StageForm* window : lasting) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->Visible());
+    }
+}
+
+} // namespace
+} // namespace ludora::testing
