@@ -1,0 +1,255 @@
+// The QML stage with the real movie kit: variables, frames, timeline, commands,
+// letter-boxing, right-button handling and broken movies.
+#include "WaitFor.h"
+
+#include "platform/stage/MovieEngine.h"
+#include "platform/stage/QmlStage.h"
+#include "platform/stage/StageWindowProc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace ludora::testing {
+namespace {
+
+const char* kMovie = R"(
+import QtQuick
+import Ludora 1.0
+Movie {
+    id: m
+    totalFrames: 3
+    playing: false
+    property string str_a: ""
+    property string seen: ""
+    property string log: ""
+    FrameAction { frame: 0; onTriggered: { m.seen = m.str_a; m.log += "0" } }
+    FrameAction { frame: 1; onTriggered: { m.log += "1"; m.setVariable("iListIndex", 7) } }
+    FrameAction { frame: 2; onTriggered: m.log += "2" }
+    Clip {
+        name: "mc"
+        FrameAction { frame: 1; onTriggered: m.log += "c" }
+    }
+    CommandButton { x: 0; y: 0; width: 200; height: 100; command: "btnNext"; args: "go"; text: "Next" }
+    CommandButton { x: 300; y: 0; width: 200; height: 100; command: "btnexit"; text: "Exit" }
+}
+)";
+
+class QmlStageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = dir.path() + QLatin1Char('/');
+        QDir().mkpath(folder + "Data");
+        QFile::link(QStringLiteral(LUDORA_SOURCE_DIR "/moviekit"), folder + "Data/qml");
+        MovieEngine::Configure(folder, nullptr);
+        Write("movie.dll", kMovie);
+        window.resize(768, 480);
+        stage = new QmlStage(&window);
+        stage->Widget()->setGeometry(0, 0, 768, 480);
+        window.show();
+    }
+    void Write(const QString& name, const QByteArray& text) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QObject* Find(const char* name) const {
+        return stage->MovieRoot() ? stage->MovieRoot()->findChild<QObject*>(name) : nullptr;
+    }
+    void Click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
+        auto* item = qobject_cast<QQuickItem*>(Find(name));
+        ASSERT_NE(item, nullptr) << name;
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        auto* view = static_cast<QQuickWidget*>(stage->Widget());
+        QTest::mouseClick(view, button, Qt::NoModifier, centre.toPoint());
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    QWidget window;
+    QmlStage* stage = nullptr;
+};
+
+TEST_F(QmlStageTest, VariablesSetRightAfterLoadingReachTheFirstFrame) {
+    stage->LoadMovie(folder + "movie.dll");
+    ASSERT_NE(stage->MovieRoot(), nullptr);
+    stage->SetVariable("str_a", "小明");
+    ASSERT_TRUE(WaitFor([&] { return stage->GetVariable("log") == "0"; }));
+    EXPECT_EQ(stage->GetVariable("seen"), QStringLiteral("小明"));
+}
+
+TEST_F(QmlStageTest, GetVariableReturnsWhatTheMovieSet) {
+    stage->LoadMovie(folder + "movie.dll");
+    EXPECT_EQ(stage->GetVariable("iListIndex"), QString());
+    stage->TCallFrame("_root", 1);
+    EXPECT_EQ(stage->GetVariable("iListIndex"), QStringLiteral("7"));
+    // Undeclared names are kept too.
+    stage->SetVariable("other", "x y");
+    EXPECT_EQ(stage->GetVariable("other"), QStringLiteral("x y"));
+    EXPECT_EQ(stage->GetVariable("playing"), QStringLiteral("false"));
+}
+
+TEST_F(QmlStageTest, TCallFrameRunsActionsWithoutMovingThePlayhead) {
+    stage->LoadMovie(folder + "movie.dll");
+    ASSERT_TRUE(WaitFor([&] { return stage->GetVariable("log") == "0"; }));
+    stage->TCallFrame("_root", 2);
+    stage->TCallFrame("mc", 1);
+    stage->TCallFrame("_root", 9); // no such frame: nothing
+    stage->TCallFrame("nobody", 1);
+    EXPECT_EQ(stage->GetVariable("log"), QStringLiteral("02c"));
+    EXPECT_EQ(stage->GetVariable("currentFrame"), QStringLiteral("0"));
+}
+
+TEST_F(QmlStageTest, TimelineGotoPlayStop) {
+    stage->LoadMovie(folder + "movie.dll");
+    EXPECT_FALSE(stage->IsPlaying());
+    stage->GotoFrame(2);
+    EXPECT_EQ(stage->GetVariable("currentFrame"), QStringLiteral("2"));
+    EXPECT_TRUE(stage->GetVariable("log").endsWith('2'));
+    stage->Play();
+    EXPECT_TRUE(stage->IsPlaying());
+    // Frame 2 is the last: playing loops back to 0 and runs its actions.
+    ASSERT_TRUE(WaitFor([&] { return stage->GetVariable("currentFrame") == "0"; }));
+    stage->Stop();
+    EXPECT_FALSE(stage->IsPlaying());
+    const QString at = stage->GetVariable("currentFrame");
+    QTest::qWait(300);
+    EXPECT_EQ(stage->GetVariable("currentFrame"), at);
+}
+
+TEST_F(QmlStageTest, ButtonsRaiseTheirCommandWithArguments) {
+    stage->LoadMovie(folder + "movie.dll");
+    QSignalSpy spy(stage, &Stage::FSCommand);
+    Click("btnNext");
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toString(), QStringLiteral("btnNext"));
+    EXPECT_EQ(spy[0][1].toString(), QStringLiteral("go"));
+}
+
+TEST_F(QmlStageTest, AMovieCanBeReplacedFromItsOwnCommand) {
+    Write("key.swf", "import QtQuick\nItem { width: 768; height: 480 }\n");
+    stage->LoadMovie(folder + "movie.dll");
+    QObject::connect(stage, &Stage::FSCommand, [&](const QString& command) {
+        if (command == QLatin1String("btnexit"))
+            stage->LoadMovie(folder + "key.swf");
+    });
+    Click("btnexit");
+    QTest::qWait(50); // the old movie is deleted on the next turn of the loop
+    EXPECT_TRUE(stage->Movie().endsWith("key.swf"));
+    EXPECT_EQ(Find("btnexit"), nullptr);
+}
+
+TEST_F(QmlStageTest, ShowAllKeepsProportionsAndCentres) {
+    stage->LoadMovie(folder + "movie.dll");
+    stage->Widget()->setGeometry(0, 0, 1000, 500);
+    QTest::qWait(20);
+    QQuickItem* holder = stage->MovieRoot()->parentItem();
+    ASSERT_NE(holder, nullptr);
+    const double scale = 500.0 / 480.0;
+    EXPECT_NEAR(holder->scale(), scale, 1e-6);
+    EXPECT_NEAR(holder->x(), qRound((1000 - 768 * scale) / 2), 0.5);
+    EXPECT_NEAR(holder->y(), 0, 0.5);
+}
+
+TEST_F(QmlStageTest, MissingOrBrokenMoviesLeaveTheStageEmpty) {
+    Write("broken.dll", "import QtQuick\nItem { width: 768; height: = }\n");
+    Write("notitem.dll", "import QtQuick\nQtObject { }\n");
+    Write("throws.dll", "import QtQuick\nimport Ludora 1.0\nMovie { FrameAction { frame: 0;"
+                        " onTriggered: undefinedThing.call() } }\n");
+    for (const char* name : {"missing.dll", "broken.dll", "notitem.dll"}) {
+        stage->LoadMovie(folder + name);
+        EXPECT_EQ(stage->MovieRoot(), nullptr) << name;
+        stage->SetVariable("a", "b");
+        stage->TCallFrame("_root", 0);
+        stage->Play();
+        EXPECT_FALSE(stage->IsPlaying());
+        EXPECT_EQ(stage->GetVariable("a"), QStringLiteral("b"));
+    }
+    // A script error inside a movie is the movie's problem only.
+    stage->LoadMovie(folder + "throws.dll");
+    EXPECT_NE(stage->MovieRoot(), nullptr);
+    QTest::qWait(20);
+    stage->TCallFrame("_root", 0);
+    stage->LoadMovie(folder + "movie.dll");
+    EXPECT_NE(stage->MovieRoot(), nullptr);
+}
+
+TEST_F(QmlStageTest, MoviePathsResolveWhateverTheCase) {
+    QDir().mkpath(folder + "Data/DLL");
+    Write("Data/DLL/DFS.dll", kMovie);
+    stage->LoadMovie(folder + "DATA\\dll\\dfs.DLL");
+    EXPECT_NE(stage->MovieRoot(), nullptr);
+}
+
+TEST(MovieEngine, RefusesNetworkAddresses) {
+    QNetworkAccessManager* nam = MovieEngine::Engine().networkAccessManager();
+    ASSERT_NE(nam, nullptr);
+    std::unique_ptr<QNetworkReply> reply(
+        nam->get(QNetworkRequest(QUrl(QStringLiteral("http://example.com/picture.png")))));
+    ASSERT_TRUE(WaitFor([&] { return reply->isFinished(); }));
+    EXPECT_NE(reply->error(), QNetworkReply::NoError);
+    EXPECT_TRUE(reply->readAll().isEmpty());
+}
+
+// Records the mouse events a stage control receives after the filter.
+class RecordingWidget : public QWidget {
+public:
+    QList<QPair<QEvent::Type, Qt::MouseButton>> events;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { events.append({e->type(), e->button()}); }
+    void mouseReleaseEvent(QMouseEvent* e) override { events.append({e->type(), e->button()}); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { events.append({e->type(), e->button()}); }
+};
+
+class WidgetStage : public Stage {
+public:
+    explicit WidgetStage(QWidget* w) : widget_(w) {}
+    void LoadMovie(const QString&) override {}
+    QString Movie() const override { return {}; }
+    void SetVariable(const QString&, const QString&) override {}
+    QString GetVariable(const QString&) const override { return {}; }
+    void TCallFrame(const QString&, int) override {}
+    void GotoFrame(int) override {}
+    void Play() override {}
+    void Stop() override {}
+    bool IsPlaying() const override { return false; }
+    QWidget* Widget() override { return widget_; }
+    void SetBackgroundColor(const QColor&) override {}
+    void SetEnabled(bool) override {}
+    void SetFocus() override {}
+
+private:
+    QWidget* widget_;
+};
+
+TEST(StageWindowProc, RightPressBecomesAReleaseAndNothingElseChanges) {
+    RecordingWidget widget;
+    WidgetStage stage(&widget);
+    StageWindowProc::Install(&stage);
+    StageWindowProc::Install(&stage); // once per control, however often asked
+    widget.resize(100, 100);
+    widget.show();
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    using E = QPair<QEvent::Type, Qt::MouseButton>;
+    EXPECT_EQ(widget.events, (QList<E>{{QEvent::MouseButtonRelease, Qt::RightButton},
+                                       {QEvent::MouseButtonRelease, Qt::RightButton},
+                                       {QEvent::MouseButtonPress, Qt::LeftButton},
+                                       {QEvent::MouseButtonRelease, Qt::LeftButton}}));
+    EXPECT_EQ(widget.contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+} // namespace
+} // namespace ludora::testing
