@@ -30,7 +30,7 @@ void Tfrmmulu::FormShow() {
     Flashbg->SetVariable(QStringLiteral("strxml"), base + QStringLiteral("Data/XML/") +
                                                        program.CatalogueName + ".xml");
     Flashbg->SetVariable(QStringLiteral("strpath"),
-                         base + (Hint == QLatin1String("看图认物") ? QStringLiteral("Data/picture/ktrw/")
+                         base + (Hint == QStringLiteral("看图认物") ? QStringLiteral("Data/picture/ktrw/")
                                                                  : QStringLiteral("Data/picture/LookRec/")));
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
     Flashbg->SetFocus();

@@ -21,7 +21,7 @@ void Tfrm_PubForm::FormCreate() {
 void Tfrm_PubForm::FormShow() { Flashbg->SetFocus(); }
 
 void Tfrm_PubForm::FormClose(CloseAction& action) {
-    if (windowTitle() == QLatin1String("猜一猜") && program.frmKtrw)
+    if (windowTitle() == QStringLiteral("猜一猜") && program.frmKtrw)
         program.frmKtrw->FlipOffScreen();
     action = CloseAction::Free;
 }
