@@ -7,6 +7,7 @@
 #include "platform/TextCodec.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <pugixml.hpp>
 
@@ -75,11 +76,20 @@ bool Parse(pugi::xml_document& doc, QByteArray data) {
     return result.status == pugi::status_ok && doc.document_element();
 }
 
+// pugixml's UTF-8 as text. QString::fromUtf8 would drop a leading U+FEFF as if
+// it were a byte-order mark; in a value it is text.
+QString FromUtf8(const char* s) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(s));
+}
+
 // A name or value as pugixml holds it. Text with a NUL or a lone surrogate has
 // no exact UTF-8 form and so can equal nothing in a document.
 struct Utf8 {
     explicit Utf8(const QString& text)
-        : bytes(text.toUtf8()), valid(!bytes.contains('\0') && QString::fromUtf8(bytes) == text) {}
+        : bytes(text.toUtf8()),
+          valid(!bytes.contains('\0') && FromUtf8(bytes.constData()) == text) {}
     bool Equals(const char* s) const {
         return valid && std::strlen(s) == static_cast<size_t>(bytes.size()) &&
                std::memcmp(s, bytes.constData(), bytes.size()) == 0;
@@ -108,7 +118,7 @@ QStringList Values(const ContentDocument& document, const QString& element,
     for (const pugi::xml_node& node : document.Document().document_element().children()) {
         if (node.type() != pugi::node_element || !elementName.Equals(node.name()))
             continue;
-        const QString stored = QString::fromUtf8(FindAttribute(node, attributeName).value());
+        const QString stored = FromUtf8(FindAttribute(node, attributeName).value());
         switch (form) {
         case Form::Decoded:
             values.append(DecodeText(stored));
@@ -176,7 +186,7 @@ QString ReadListAttribute(const ContentDocument& document, const ListKey& key,
             continue;
         // The first match decides, even when it lacks the attribute.
         const pugi::xml_attribute value = FindAttribute(node, attributeName);
-        return value ? DecodeText(QString::fromUtf8(value.value())) : blank;
+        return value ? DecodeText(FromUtf8(value.value())) : blank;
     }
     return blank;
 }

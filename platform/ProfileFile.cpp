@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <climits>
 #include <optional>
@@ -47,7 +48,12 @@ QString Trim(const QString& s) {
 }
 
 QString Decode(const QByteArray& raw, bool utf8) {
-    return utf8 ? QString::fromUtf8(raw) : FromCodePage936(raw);
+    if (!utf8)
+        return FromCodePage936(raw);
+    // The file's mark is gone already; U+FEFF at the start of a line is text.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(raw);
 }
 
 Contents Load(const QString& path) {
@@ -199,9 +205,13 @@ QByteArray Serialize(Contents& contents) {
 bool Save(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    // Only the file's own folder is created (Data/self); a missing Data/ fails.
-    if (!QFileInfo::exists(folder) && !QDir().mkdir(folder))
-        return false;
+    // Only the file's own folder is created (Data/self); a missing or read-only
+    // Data/ fails.
+    if (!QFileInfo::exists(folder)) {
+        const QFileInfo parent(QFileInfo(folder).absolutePath());
+        if (!parent.isDir() || !Writable(parent) || !QDir().mkdir(folder))
+            return false;
+    }
     if (!Writable(QFileInfo(folder)))
         return false;
     if (info.exists() && (!info.isFile() || !Writable(info)))

@@ -264,6 +264,21 @@ TEST_F(ContentFileTest, HostileKeysSelectTheirOwnEntryOrNone) {
     EXPECT_EQ(ReadListAttribute(document, {"K", "plain"}, "V\"]"), QStringLiteral(" "));
 }
 
+// Found by fuzz_lists: a value may begin with U+FEFF, which is text there, not
+// a byte-order mark; it must be kept, and a key holding it must find it.
+TEST_F(ContentFileTest, LeadingZeroWidthNoBreakSpaceIsPartOfTheValue) {
+    const QString file = Put("bom.xml", "\xEF\xBB\xBF<r><list K=\"\xEF\xBB\xBFx\" V=\"dg==\"/>"
+                                        "<list K=\"x\" V=\"dw==\"/></r>");
+    EXPECT_EQ(ListAttributeRaw(file, "list", "K"), (QStringList{QStringLiteral("\ufeffx"), "x"}));
+    ContentDocument document;
+    ASSERT_TRUE(document.Load(file));
+    EXPECT_EQ(ReadListAttribute(document, {"K", QStringLiteral("\ufeffx")}, "V"),
+              QStringLiteral("v"));
+    EXPECT_EQ(ReadListAttribute(document, {"K", "x"}, "V"), QStringLiteral("w"));
+    EXPECT_EQ(ReadListAttribute(document, {QStringLiteral("\ufeffK"), "x"}, "V"),
+              QStringLiteral(" "));
+}
+
 TEST_F(ContentFileTest, CodePage936DeclarationIsHonoured) {
     const QString body =
         QStringLiteral("<root><!-- 注释 --><list ChineseName=\"大象\" "

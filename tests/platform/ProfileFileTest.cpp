@@ -138,6 +138,15 @@ TEST_F(ProfileFileTest, Utf8FileWithMarkStaysUtf8) {
     EXPECT_EQ(Get(), kBom + "[UserSet]\r\nUser_Name=小明\r\nUser_Love=唱歌\r\n");
 }
 
+// Only the file's first three bytes are a byte-order mark; U+FEFF starting a
+// later line belongs to that line's key.
+TEST_F(ProfileFileTest, ZeroWidthNoBreakSpaceInsideTheFileIsText) {
+    Put(kBom + "[S]\r\n" + kBom + "k=1\r\nk=2\r\n");
+    ProfileFile ini(path);
+    EXPECT_EQ(ini.ReadInteger("S", "k", 0), 2);
+    EXPECT_EQ(ini.ReadInteger("S", QStringLiteral("\ufeffk"), 0), 1);
+}
+
 TEST_F(ProfileFileTest, ValueOutsideGbkSwitchesTheFileToUtf8) {
     Put("[UserSet]\r\nUser_Name=" + Gbk("小明") + "\r\n; " + Gbk("注释") + "\r\n");
     ProfileFile ini(path);
@@ -367,6 +376,14 @@ TEST_F(ProfileFileTest, MissingFolderIsCreatedOnlyWhenItsParentExists) {
     EXPECT_FALSE(lost.WriteInteger("XHZSet", "RemChinese", 3));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("Nowhere"))));
     EXPECT_EQ(lost.ReadInteger("XHZSet", "RemChinese", 6), 6);
+
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    const QString data = QFileInfo(folder()).absolutePath();
+    ASSERT_TRUE(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(ini.WriteInteger("XHZSet", "RemChinese", 3));
+    QFile::setPermissions(data,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(QFileInfo::exists(folder()));
 }
 
 TEST_F(ProfileFileTest, SuccessfulWriteLeavesNoTemporaryFile) {

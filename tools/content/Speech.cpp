@@ -137,14 +137,22 @@ void BuildSpeech(const SpeechRequest& request, const QString& mp3Path) {
 
 namespace ludora::content {
 
-SpeechRequest MakeSpeechRequest(const QString& voice, const QString& text, const QString& pinyin,
+SpeechRequest MakeSpeechRequest(const QString& voice, const QString& text, const QString& from,
                                 QString* warning) {
-    if (voice != u"cmn" || pinyin.trimmed().isEmpty())
+    if (from.trimmed().isEmpty())
         return {voice, text};
-    if (const std::optional<QString> numbered = PinyinToToneNumbers(pinyin))
+    if (voice != u"cmn")
+        return {voice, from};
+    if (const std::optional<QString> numbered = PinyinToToneNumbers(from))
         return {voice, *numbered};
+    // Another column of characters is read as it is; broken pinyin is not.
+    bool latin = false;
+    for (const QChar c : from)
+        latin = latin || (c.unicode() < 0x250 && c.isLetter());
+    if (!latin)
+        return {voice, from};
     if (warning)
-        *warning = QStringLiteral("\"%1\" is not pinyin; reading \"%2\" instead").arg(pinyin, text);
+        *warning = QStringLiteral("\"%1\" is not pinyin; reading \"%2\" instead").arg(from, text);
     return {voice, text};
 }
 

@@ -36,11 +36,13 @@ void BuildSpeech(const SpeechRequest& request, const QString& mp3Path);
 
 namespace ludora::content {
 
-// The request for a text in a voice. For cmn a pinyin form, when given and
-// convertible, is read instead of the characters (the dictionary misreads some
-// polyphonic characters: 银行 as yin2 xing2, 音乐 as yin1 le4). When it does not
-// convert, the characters are read and *warning says why.
-SpeechRequest MakeSpeechRequest(const QString& voice, const QString& text, const QString& pinyin,
+// What is read for `text` (the value that names the file) when the source
+// says to read `from` instead (empty: the text itself). For cmn, `from` in
+// pinyin with tone marks is read as tone-number pinyin: the dictionary
+// misreads some polyphonic characters (银行 as yin2 xing2, 音乐 as yin1 le4).
+// Pinyin that does not convert makes the text itself be read, and *warning
+// says why; `from` without Latin letters is read as it is.
+SpeechRequest MakeSpeechRequest(const QString& voice, const QString& text, const QString& from,
                                 QString* warning);
 
 } // namespace ludora::content

@@ -11,7 +11,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kMp3Quality = 0.3;
 constexpr double kPeakDb = -1;
-constexpr double kTailSeconds = 3.0;
+// Longer than any note sounds (struck notes stop at 4 s), so a loop carries
+// every tail over to its start.
+constexpr double kTailSeconds = 5.0;
 
 double Frequency(int midi) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
