@@ -43,7 +43,7 @@ Item {
     }
 
     // shadow
-    Rectangle {
+    Box {
         visible: button.raised
         x: 0; y: 4
         width: parent.width; height: parent.height
@@ -51,14 +51,15 @@ Item {
         color: Qt.darker(button.color, 1.6)
         opacity: 0.55
     }
-    Rectangle {
+    Box {
         id: face
         width: parent.width
         height: parent.height
         y: mouse.pressed ? 3 : 0
         radius: button.radius
-        border.width: 3
-        border.color: Qt.lighter(button.color, 1.35)
+        color: button.color
+        borderWidth: 3
+        borderColor: Qt.lighter(button.color, 1.35)
         gradient: Gradient {
             GradientStop { position: 0.0; color: Qt.lighter(button.color, mouse.containsMouse ? 1.28 : 1.16) }
             GradientStop { position: 1.0; color: button.color }
@@ -73,11 +74,11 @@ Item {
                 id: icon
                 visible: button.emoji !== "" || button.iconSource !== ""
                 code: button.emoji
-                width: visible ? (button.iconAbove ? Math.min(parent.width, parent.height - (label.visible ? label.height : 0)) : parent.height) : 0
+                path: button.iconSource
+                width: visible ? (button.iconAbove ? Math.min(parent.width, parent.height - (label.visible ? label.height : 0)) : parent.height * 0.8) : 0
                 height: width
-                x: button.iconAbove ? (parent.width - width) / 2 : 0
+                x: button.iconAbove ? (parent.width - width) / 2 : 4
                 y: button.iconAbove ? 0 : (parent.height - height) / 2
-                Component.onCompleted: if (button.iconSource !== "") source = button.iconSource
             }
             KidText {
                 id: label
@@ -90,8 +91,8 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
-                width: button.iconAbove || !icon.visible ? parent.width : parent.width - icon.width - 4
-                x: button.iconAbove || !icon.visible ? 0 : icon.width + 4
+                width: button.iconAbove || !icon.visible ? parent.width : parent.width - icon.width - 8
+                x: button.iconAbove || !icon.visible ? 0 : icon.width + 6
                 y: button.iconAbove && icon.visible ? parent.height - height : (parent.height - height) / 2
             }
         }

@@ -1,27 +1,40 @@
 import QtQuick
 
-// A labelled number, e.g. "答对 3".
-Rectangle {
+// A labelled number, e.g. "答对 3", with an optional emoji in front.
+Item {
     id: counter
     property string label: ""
     property string value: "0"
+    property string emoji: ""
     property color accent: Theme.blue
+    property color color: "white"
 
     width: 110
     height: 40
-    radius: height / 2
-    color: "white"
-    border.color: accent
-    border.width: 3
     Accessible.role: Accessible.StaticText
     Accessible.name: label + " " + value
 
+    Box {
+        anchors.fill: parent
+        radius: height / 2
+        color: counter.color
+        borderColor: counter.accent
+        borderWidth: 3
+    }
     Row {
         anchors.centerIn: parent
-        spacing: 6
+        spacing: 5
+        Emoji {
+            visible: counter.emoji !== ""
+            code: counter.emoji
+            width: counter.height * 0.5
+            height: width
+            anchors.verticalCenter: parent.verticalCenter
+        }
         KidText {
+            visible: counter.label !== ""
             text: counter.label
-            font.pixelSize: counter.height * 0.42
+            font.pixelSize: Math.max(Theme.small, counter.height * 0.42)
             color: counter.accent
             anchors.verticalCenter: parent.verticalCenter
         }

@@ -3,43 +3,57 @@ import LudoraNative 1.0
 
 // A picture on a white card. `path` takes every form the windows pass
 // ("C|/x/y.png", "/x/y.png", "file:///...", any case); a missing picture
-// leaves the card empty.
+// leaves the card empty, or shows `emptyEmoji` faintly.
 Item {
     id: frame
     property string path: ""
     property color cardColor: "white"
-    property color borderColor: "#ffd9a0"
+    property color borderColor: Theme.panelEdge
+    property real borderWidth: 4
     property real radius: Math.min(width, height) * 0.08
     property real padding: Math.min(width, height) * 0.07
+    property int fillMode: Image.PreserveAspectFit
+    property string emptyEmoji: ""
+    property bool shadow: true
     readonly property bool hasPicture: picture.status === Image.Ready
     readonly property string resolved: Native.resolveUrl(path)
 
     width: 200
     height: 200
 
-    Rectangle {
+    Box {
+        visible: frame.shadow
         x: 0; y: 5
         width: parent.width; height: parent.height
         radius: frame.radius
-        color: "#33000000"
+        color: Theme.shadow
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: frame.radius
         color: frame.cardColor
-        border.width: 4
-        border.color: frame.borderColor
+        borderWidth: frame.borderWidth
+        borderColor: frame.borderColor
     }
     Image {
         id: picture
         anchors.fill: parent
         anchors.margins: frame.padding
         source: frame.resolved
-        fillMode: Image.PreserveAspectFit
+        fillMode: frame.fillMode
+        clip: frame.fillMode === Image.PreserveAspectCrop
         smooth: true
         mipmap: true
         asynchronous: false
-        sourceSize.width: Math.round(width * 2.5)
-        sourceSize.height: Math.round(height * 2.5)
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
+    }
+    Emoji {
+        visible: !frame.hasPicture && frame.emptyEmoji !== ""
+        code: frame.emptyEmoji
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height) * 0.45
+        height: width
+        opacity: 0.35
     }
 }

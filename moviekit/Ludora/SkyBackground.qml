@@ -29,18 +29,17 @@ Item {
         Item {
             x: modelData[0]; y: modelData[1]
             scale: modelData[2]
-            opacity: 0.9
-            Rectangle { x: 0; y: 14; width: 90; height: 30; radius: 15; color: "white" }
+            Box { x: 0; y: 14; width: 90; height: 30; radius: 15; color: "white" }
             Rectangle { x: 18; y: 0; width: 40; height: 40; radius: 20; color: "white" }
             Rectangle { x: 44; y: 6; width: 34; height: 34; radius: 17; color: "white" }
         }
     }
-    Rectangle {
+    Box {
         x: -120; y: parent.height - 90
         width: 520; height: 260; radius: 130
         color: Qt.darker(sky.hills, 1.08)
     }
-    Rectangle {
+    Box {
         x: 300; y: parent.height - 70
         width: 620; height: 260; radius: 130
         color: sky.hills

@@ -1,0 +1,279 @@
+import QtQuick
+import Ludora
+
+// The home screen: the child's card, a big door to every learning area, and the
+// grown-ups' tools along the top right.
+Movie {
+    id: movie
+
+    property string str_selfimg: ""
+    property string bFullScreen: "true"
+    property string str_name: ""
+    property string str_age: ""
+    property string str_love: ""
+    property string strbq: ""
+
+    // Shown as the switch to the other mode; flipped on click.
+    property bool fullScreen: true
+    property bool musicOn: true
+    onBFullScreenChanged: fullScreen = bFullScreen !== "false"
+
+    readonly property var areas: [
+        { command: "btnKTRW", text: "看图认物", emoji: "1f5bc" },
+        { command: "btnYWTD", text: "语文天地", emoji: "1f4d6" },
+        { command: "btnYYGJ", text: "英语广角", emoji: "1f524" },
+        { command: "btnSXLY", text: "数学乐园", emoji: "1f522" },
+        { command: "btnYZXLY", text: "益智训练营", emoji: "1f9e9" },
+        { command: "btnWSQQS", text: "我是巧巧手", emoji: "2702" },
+        { command: "btnDTT", text: "大头贴", emoji: "1f4f8" },
+        { command: "btnzhlx", text: "综合练习", emoji: "1f4dd" },
+        { command: "btnZSDKT", text: "知识大课堂", emoji: "1f393" },
+        { command: "btnMusic", text: "音乐转转乐", emoji: "1f3b5" }
+    ]
+
+    // "5" reads better as "5岁"; anything else is shown as written.
+    function ageText(age) {
+        var a = age.trim()
+        return /^[0-9]+$/.test(a) ? a + "岁" : a
+    }
+
+    SkyBackground {}
+
+    // --- the child's card ---
+    Panel {
+        id: card
+        x: 16; y: 12
+        width: 330; height: 108
+        radius: 24
+
+        Item {
+            id: portrait
+            x: 14; y: 12
+            width: 84; height: 84
+            rotation: -4
+            PictureFrame {
+                id: photo
+                objectName: "portrait"
+                anchors.fill: parent
+                path: movie.str_selfimg
+                fillMode: Image.PreserveAspectCrop
+                padding: 5
+                radius: 10
+                borderColor: "white"
+                visible: hasPicture
+            }
+            Rectangle {
+                objectName: "defaultPortrait"
+                visible: !photo.hasPicture
+                anchors.fill: parent
+                radius: width / 2
+                color: "#ffe8b8"
+                border.color: "white"
+                border.width: 4
+                Emoji {
+                    code: "1f9d2"
+                    anchors.centerIn: parent
+                    width: parent.width * 0.72
+                    height: width
+                }
+            }
+        }
+        Column {
+            x: 112; y: 10
+            width: card.width - x - 14
+            spacing: 2
+            KidText {
+                text: "你好呀，"
+                font.pixelSize: Theme.small
+                color: Theme.blue
+            }
+            KidText {
+                objectName: "childName"
+                width: parent.width
+                text: movie.str_name.trim() !== "" ? movie.str_name.trim() : "小朋友"
+                font.pixelSize: Theme.name
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 28
+                elide: Text.ElideRight
+            }
+            Row {
+                id: chips
+                spacing: 8
+                Chip {
+                    id: ageChip
+                    emoji: "1f382"
+                    text: movie.ageText(movie.str_age)
+                    maxWidth: 110
+                }
+                Chip {
+                    emoji: "2764"
+                    text: movie.str_love.trim()
+                    maxWidth: card.width - 112 - 14 - (ageChip.visible ? ageChip.width + chips.spacing : 0)
+                }
+            }
+        }
+    }
+
+    // --- the grown-ups' tools ---
+    Row {
+        x: 768 - 14 - width
+        y: 12
+        spacing: 6
+
+        Item {
+            width: 58; height: fullButton.height
+            RoundButton {
+                id: fullButton
+                visible: !movie.fullScreen
+                command: "btnFull"
+                text: "全屏"
+                width: 58
+                color: Theme.purple
+                onClicked: movie.fullScreen = true
+                ScreenIcon { expand: true }
+            }
+            RoundButton {
+                visible: movie.fullScreen
+                command: "btnNotFull"
+                text: "窗口"
+                width: 58
+                color: Theme.purple
+                onClicked: movie.fullScreen = false
+                ScreenIcon { expand: false }
+            }
+        }
+        Item {
+            width: 58; height: fullButton.height
+            RoundButton {
+                visible: movie.musicOn
+                command: "btnCloseMusic"
+                text: "关音乐"
+                emoji: "1f50a"
+                width: 58
+                color: Theme.green
+                onClicked: movie.musicOn = false
+            }
+            RoundButton {
+                visible: !movie.musicOn
+                command: "btnOpenMusic"
+                text: "开音乐"
+                emoji: "1f507"
+                width: 58
+                color: "#9aa5b1"
+                onClicked: movie.musicOn = true
+            }
+        }
+        RoundButton { command: "btnset"; text: "设置"; emoji: "2699"; width: 58; color: Theme.blue }
+        RoundButton { command: "btnWeb"; text: "家长"; emoji: "1f46a"; width: 58; color: Theme.orange }
+        CloseButton { command: "btnExit"; text: "退出"; width: 58 }
+    }
+
+    // --- the doors ---
+    Grid {
+        id: doors
+        x: 25; y: 138
+        columns: 5
+        columnSpacing: 12
+        rowSpacing: 16
+        Repeater {
+            id: doorTiles
+            model: movie.areas
+            Tile {
+                width: 134
+                height: 122
+                command: modelData.command
+                text: modelData.text
+                emoji: modelData.emoji
+                color: Theme.colorAt(index)
+            }
+        }
+    }
+
+    // --- the notice line ---
+    Box {
+        visible: movie.strbq.trim() !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 418
+        width: Math.min(notice.implicitWidth + 64, 700)
+        height: 40
+        radius: 20
+        color: "#e6ffffff"
+        borderColor: "white"
+        borderWidth: 2
+        Emoji { code: "1f31f"; x: 12; y: 9; width: 22; height: 22 }
+        KidText {
+            id: notice
+            x: 42
+            width: parent.width - 54
+            anchors.verticalCenter: parent.verticalCenter
+            text: movie.strbq.trim()
+            font.pixelSize: 18
+            color: Theme.ink
+            elide: Text.ElideRight
+        }
+    }
+
+    FrameAction {
+        frame: 1
+        onTriggered: {
+            for (var i = 0; i < doorTiles.count; ++i)
+                doorTiles.itemAt(i).pop(i * 45)
+        }
+    }
+
+    // A small rounded label with an emoji: the child's age and hobby.
+    component Chip: Box {
+        id: chip
+        property string emoji: ""
+        property string text: ""
+        property real maxWidth: 200
+        visible: text !== ""
+        height: 26
+        width: Math.min(words.implicitWidth + 36, maxWidth)
+        radius: 13
+        color: "#fff1d6"
+        Emoji { code: chip.emoji; x: 6; y: 4; width: 18; height: 18 }
+        KidText {
+            id: words
+            x: 28
+            width: parent.width - 34
+            anchors.verticalCenter: parent.verticalCenter
+            text: chip.text
+            font.pixelSize: Theme.small
+            elide: Text.ElideRight
+        }
+    }
+
+    // Full screen: four corners pointing out; windowed: a small window.
+    component ScreenIcon: Item {
+        id: screenIcon
+        property bool expand: true
+        anchors.fill: parent
+        Repeater {
+            model: screenIcon.expand ? 4 : 0
+            Item {
+                readonly property real s: screenIcon.width * 0.2
+                readonly property real t: Math.max(3, screenIcon.width * 0.08)
+                readonly property bool atRight: index % 2 === 1
+                readonly property bool atBottom: index >= 2
+                readonly property real inset: screenIcon.width * 0.24
+                x: atRight ? screenIcon.width - inset - s : inset
+                y: atBottom ? screenIcon.height - inset - s : inset
+                width: s; height: s
+                Rectangle { x: 0; y: parent.atBottom ? parent.height - parent.t : 0; width: parent.width; height: parent.t; radius: parent.t / 2; color: "white" }
+                Rectangle { x: parent.atRight ? parent.width - parent.t : 0; y: 0; width: parent.t; height: parent.height; radius: parent.t / 2; color: "white" }
+            }
+        }
+        Rectangle {
+            visible: !screenIcon.expand
+            anchors.centerIn: parent
+            width: parent.width * 0.5
+            height: parent.height * 0.4
+            radius: 3
+            color: "transparent"
+            border.color: "white"
+            border.width: Math.max(3, screenIcon.width * 0.07)
+            Rectangle { width: parent.width; height: parent.height * 0.3; radius: 3; color: "white" }
+        }
+    }
+}
