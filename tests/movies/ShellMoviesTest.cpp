@@ -113,5 +113,22 @@ TEST_F(ShellMovies, OddProfileTextIsShownAsText) {
     EXPECT_TRUE(ShowsText(odd.trimmed()));
 }
 
+// Names that are the stage's own (its size, its parent, its timeline, the
+// movie's fixed tables) cannot be broken from outside; the value is still kept.
+TEST_F(ShellMovies, VariablesNamedLikeTheStagesOwnPartsChangeNothing) {
+    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("true"), QStringLiteral("小明"), QString(),
+                         QString(), QString()));
+    for (const char* name :
+         {"parent", "width", "visible", "playing", "variables", "areas", "musicOn", "fsCommand"})
+        stage().SetVariable(QLatin1String(name), QStringLiteral("oops"));
+    for (const char* name : {"parent", "width", "variables", "areas"})
+        EXPECT_EQ(stage().GetVariable(QLatin1String(name)), QStringLiteral("oops")) << name;
+    EXPECT_EQ(Root()->width(), 768);
+    EXPECT_TRUE(Root()->isVisible());
+    EXPECT_TRUE(ShowsText(QStringLiteral("小明")));
+    Click(QStringLiteral("btnKTRW"));
+    EXPECT_EQ(TakeCommands(), QStringList{"btnKTRW"});
+}
+
 } // namespace
 } // namespace ludora::testing
