@@ -58,6 +58,7 @@ Movie {
         height: 108
         command: "btncyc"
         text: "猜一猜"
+        fontSize: 30
         subtitle: "藏起来的是什么？"
         emoji: "1f914"
         color: Theme.pink

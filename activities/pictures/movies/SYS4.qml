@@ -151,15 +151,15 @@ Movie {
     // --- the four pictures ---
     Row {
         id: cardRow
-        x: 28; y: 184
-        spacing: 24
+        x: 21; y: 176
+        spacing: 18
         Repeater {
             id: cards
             model: 4
             ChoiceCard {
                 id: card
                 index: model.index
-                width: 160; height: 160
+                width: 168; height: 168
                 label: "第" + ["一", "二", "三", "四"][model.index] + "张"
                 path: movie.slots[model.index]
                 enabled: movie.slots[model.index].trim() !== ""
