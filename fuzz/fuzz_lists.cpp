@@ -28,6 +28,7 @@ const QString& InputPath() {
     static const QString path = [] {
         const QString shm = QStringLiteral("/dev/shm");
         const QString dir = QDir(shm).exists() ? shm : QDir::tempPath();
+        std::atexit([] { QFile::remove(InputPath()); });
         return dir + QStringLiteral("/ludora-fuzz-lists-%1.xml").arg(getpid());
     }();
     return path;

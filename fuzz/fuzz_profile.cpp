@@ -15,6 +15,7 @@ const QString& InputPath() {
     static const QString path = [] {
         const QString shm = QStringLiteral("/dev/shm");
         const QString dir = QDir(shm).exists() ? shm : QDir::tempPath();
+        std::atexit([] { QFile::remove(InputPath()); });
         return dir + QStringLiteral("/ludora-fuzz-profile-%1.ini").arg(getpid());
     }();
     return path;
