@@ -84,12 +84,12 @@ Movie {
             PinyinText {
                 id: name
                 anchors.centerIn: parent
-                anchors.horizontalCenterOffset: -14
+                anchors.horizontalCenterOffset: -18
                 hanzi: movie.txthanyu
                 pinyin: movie.txtpingyin
                 hanziSize: 62
                 pinyinSize: 24
-                maxWidth: parent.width - 50
+                maxWidth: parent.width - 76
             }
             Emoji {
                 code: "1f50a"
@@ -168,6 +168,8 @@ Movie {
                 font.pixelSize: Theme.body
                 font.bold: false
                 wrapMode: Text.Wrap
+                maximumLineCount: 4
+                elide: Text.ElideRight
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.small
                 verticalAlignment: Text.AlignVCenter
