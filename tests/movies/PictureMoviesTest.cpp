@@ -241,6 +241,16 @@ TEST_F(PictureMovies, PracticeJudgesAWrongAnswerAndShowsTheRightCard) {
     EXPECT_EQ(TakeCommands(), QStringList{"btnright"});
 }
 
+// Leaving while the verdict shows: the window hears only the exit.
+TEST_F(PictureMovies, PracticeLeftDuringTheVerdictReportsNoAnswer) {
+    ASSERT_TRUE(StartPractice());
+    AskPractice(AnimalSlots(), QStringLiteral("2"), QStringLiteral("熊猫"));
+    Click(QStringLiteral("choice1"));
+    Click(QStringLiteral("btnexit"));
+    Wait(2000);
+    EXPECT_EQ(TakeCommands(), QStringList{"btnexit"});
+}
+
 // A small category leaves slots empty; a slot number out of range cannot be
 // right. Neither breaks the screen.
 TEST_F(PictureMovies, PracticeCopesWithEmptySlotsAndABadKey) {

@@ -93,6 +93,11 @@ Movie {
     CloseButton {
         x: 768 - 14 - width; y: 8
         command: "btnexit"
+        // Leaving while a verdict shows: the answer is not reported to a closed window.
+        onClicked: {
+            report.stop()
+            movie.verdict = ""
+        }
     }
 
     // --- the question ---
