@@ -7,3 +7,11 @@ if(LUDORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Fuzzing: the whole tree carries coverage and sanitizer instrumentation, so the
+# fuzzers see the code they exercise; only the fuzz executables link libFuzzer's
+# main (fuzz/CMakeLists.txt).
+if(LUDORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

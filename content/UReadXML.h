@@ -30,7 +30,10 @@ public:
     ContentDocument(const ContentDocument&) = delete;
     ContentDocument& operator=(const ContentDocument&) = delete;
 
-    // False (and an empty document) when the file is missing or not XML.
+    // False (and an empty document) when the file is missing or not XML. The
+    // path is used as given. A file whose XML declaration names gb2312 / GBK
+    // (code page 936) is converted before parsing; others are UTF-8 or carry
+    // a byte-order mark.
     bool Load(const QString& file);
     bool IsLoaded() const { return loaded_; }
     void Clear();
@@ -61,8 +64,7 @@ QString ReadListAttribute(const ContentDocument& document, const ListKey& key,
 // ContentFileError when the file cannot be opened or parsed.
 QStringList ListAttributeDecoded(const QString& file, const QString& element,
                                  const QString& attribute);
-QStringList ListAttributeRaw(const QString& file, const QString& element,
-                             const QString& attribute);
+QStringList ListAttributeRaw(const QString& file, const QString& element, const QString& attribute);
 QStringList ListAttributeIndented(const QString& file, const QString& element,
                                   const QString& attribute);
 
@@ -71,13 +73,15 @@ struct ContentFileError {
 };
 
 // Loads file into document, fills the list with the decoded values and selects
-// item 0. Returns 0. Failures are swallowed (the list is then empty or partly
-// filled).
+// item 0. Returns 0. Failures are swallowed: the list is cleared first, so it is
+// then empty, and the document is unloaded.
 int LoadListBox(const QString& file, ContentDocument& document, ListItems& list,
                 const QString& attribute, const QString& element = QStringLiteral("list"));
 
-// "prior" / "next" with the warning boxes at the ends; any other command keeps
-// the index. Selects the result in the list and returns it.
+// "prior" / "next" with the warning boxes (owned by the application) at the
+// ends, where the index and the selection stay; an empty list has no next item
+// either. Any other command keeps the index. Selects the result in the list and
+// returns it.
 int StepListIndex(Dialogs& dialogs, const QString& command, int index, ListItems& list);
 
 } // namespace ludora

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 namespace ludora {

@@ -34,11 +34,28 @@ Item {
         fsCommand(String(word), args === undefined || args === null ? "" : String(args))
     }
 
+    // A stage variable is a property the movie declared. The names every Item
+    // and the timeline already have ("width", "parent", "playing", ...) are
+    // kept apart, so that no window can move or break the stage by naming one.
+    readonly property var _timelineNames: ["isLudoraMovie", "frameRate", "totalFrames",
+        "currentFrame", "playing", "looping", "variables", "_actions", "_timelineNames"]
+    function _declared(name) {
+        return name in movie && typeof movie[name] !== "function" && !(name in plainItem)
+                && _timelineNames.indexOf(name) < 0
+    }
+
     function setVariable(name, value) {
         var text = value === undefined || value === null ? "" : String(value)
-        if (name in movie && typeof movie[name] !== "function") {
-            movie[name] = text
-        } else {
+        var kept = false
+        if (_declared(name)) {
+            try {
+                movie[name] = text
+                kept = true
+            } catch (e) {
+                // read-only, or not text (a movie's own state): kept apart below
+            }
+        }
+        if (!kept) {
             var copy = variables
             copy[name] = text
             variables = copy
@@ -47,9 +64,11 @@ Item {
     }
 
     function variable(name) {
-        if (name in movie && typeof movie[name] !== "function")
+        if (Object.prototype.hasOwnProperty.call(variables, name))
+            return variables[name]
+        if (_declared(name))
             return movie[name] === undefined || movie[name] === null ? "" : String(movie[name])
-        return variables[name] === undefined ? "" : variables[name]
+        return ""
     }
 
     // --- called by the host (the window's stage) ---
@@ -95,6 +114,11 @@ Item {
         currentFrame = next
         _run("_root", next)
         frameEntered(next)
+    }
+
+    Item {
+        id: plainItem
+        visible: false
     }
 
     Timer {

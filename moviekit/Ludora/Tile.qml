@@ -43,14 +43,17 @@ Item {
         popIn.delay = delay
         popIn.restart()
     }
+    // The entrance moves these, so the press feedback keeps its binding.
+    property real popScale: 1
+    property real popOpacity: 1
     SequentialAnimation {
         id: popIn
         property int delay: 0
-        ScriptAction { script: { body.scale = 0.4; body.opacity = 0 } }
+        ScriptAction { script: { tile.popScale = 0.4; tile.popOpacity = 0 } }
         PauseAnimation { duration: popIn.delay }
         ParallelAnimation {
-            NumberAnimation { target: body; property: "scale"; to: 1; duration: 320; easing.type: Easing.OutBack }
-            NumberAnimation { target: body; property: "opacity"; to: 1; duration: 160 }
+            NumberAnimation { target: tile; property: "popScale"; to: 1; duration: 320; easing.type: Easing.OutBack }
+            NumberAnimation { target: tile; property: "popOpacity"; to: 1; duration: 160 }
         }
     }
 
@@ -58,7 +61,8 @@ Item {
         id: body
         width: parent.width
         height: parent.height
-        scale: mouse.pressed ? 0.96 : 1
+        scale: tile.popScale * (mouse.pressed ? 0.96 : 1)
+        opacity: tile.popOpacity
 
         Box {
             x: 0; y: 5

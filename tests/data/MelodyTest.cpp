@@ -62,6 +62,10 @@ struct BadMelody {
     const char* message;
 };
 
+void PrintTo(const BadMelody& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MelodyErrors : public ::testing::TestWithParam<BadMelody> {};
 
 TEST_P(MelodyErrors, NameTheLine) {

@@ -48,3 +48,18 @@ TEST(Pinyin, RejectsWhatIsNotPinyin) {
 
 } // namespace
 } // namespace ludora::content
+
+namespace ludora::content {
+namespace {
+
+TEST(Pinyin, LongInputThatIsNotPinyinEnds) {
+    EXPECT_FALSE(PinyinToToneNumbers(QString(QStringLiteral("gengnanxianhuar")).repeated(300) +
+                                     QStringLiteral("q")));
+    const std::optional<QString> many =
+        PinyinToToneNumbers(QString(QStringLiteral("dà xiàng ")).repeated(500));
+    ASSERT_TRUE(many);
+    EXPECT_EQ(*many, QString(QStringLiteral("da4 xiang4 ")).repeated(500).trimmed());
+}
+
+} // namespace
+} // namespace ludora::content

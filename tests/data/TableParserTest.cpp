@@ -56,6 +56,10 @@ struct BadTable {
     const char* message;
 };
 
+void PrintTo(const BadTable& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TableParserErrors : public ::testing::TestWithParam<BadTable> {};
 
 TEST_P(TableParserErrors, NameTheFileAndLine) {

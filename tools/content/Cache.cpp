@@ -1,4 +1,5 @@
 #include "tools/content/Cache.h"
+#include "tools/content/ContentTable.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -28,7 +29,8 @@ void BuildCache::Load(const QString& path) {
                                     .value(QStringLiteral("outputs"))
                                     .toObject();
     for (auto it = outputs.begin(); it != outputs.end(); ++it)
-        if (it.value().isString())
+        // Entries name files to remove one day: never anything outside Data/.
+        if (it.value().isString() && IsSafeRelativePath(it.key()))
             entries_.insert(it.key(), it.value().toString());
 }
 

@@ -81,7 +81,7 @@ private:
         auto number = [&](double low, double high, double& target) {
             bool ok = false;
             const double v = words.value(1).toDouble(&ok);
-            if (words.size() != 2 || !ok || v < low || v > high)
+            if (words.size() != 2 || !ok || !(v >= low && v <= high))
                 Error(line, QStringLiteral("\"%1\" needs a number from %2 to %3")
                                 .arg(name)
                                 .arg(low)

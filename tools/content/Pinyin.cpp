@@ -86,9 +86,14 @@ bool IsVowelStart(QChar c) {
 
 // Splits letters into syllables. A syllable inside a word never starts with a,
 // o or e (pinyin writes an apostrophe there); an erhua "r" may close one.
-bool Split(const QList<Letter>& letters, qsizetype at, QList<qsizetype>& ends) {
+// `dead` remembers positions from which no split exists, so that long
+// non-pinyin input cannot make the search exponential.
+bool Split(const QList<Letter>& letters, qsizetype at, QList<qsizetype>& ends,
+           QSet<qsizetype>& dead) {
     if (at == letters.size())
         return true;
+    if (dead.contains(at))
+        return false;
     for (qsizetype len = std::min<qsizetype>(6, letters.size() - at); len >= 1; --len) {
         QString candidate;
         for (qsizetype i = at; i < at + len; ++i)
@@ -102,16 +107,17 @@ bool Split(const QList<Letter>& letters, qsizetype at, QList<qsizetype>& ends) {
             continue;
         const qsizetype end = at + len;
         ends.append(end);
-        if (Split(letters, end, ends))
+        if (Split(letters, end, ends, dead))
             return true;
         // Erhua: "wánr", "huār".
         if (end < letters.size() && letters[end].plain == u'r' && candidate != u"er") {
             ends.last() = end + 1;
-            if (Split(letters, end + 1, ends))
+            if (Split(letters, end + 1, ends, dead))
                 return true;
         }
         ends.removeLast();
     }
+    dead.insert(at);
     return false;
 }
 
@@ -124,7 +130,8 @@ std::optional<QString> ConvertWord(const QString& word) {
         letters.append(*letter);
     }
     QList<qsizetype> ends;
-    if (!Split(letters, 0, ends))
+    QSet<qsizetype> dead;
+    if (!Split(letters, 0, ends, dead))
         return std::nullopt;
     QString out;
     qsizetype start = 0;

@@ -79,10 +79,6 @@ public:
             if (const auto map = LoadDataMap(path, Shown(path), plan_.errors))
                 for (const CopyRule& rule : map->rules)
                     PlanCopy(rule, Origin(map->file, rule.line));
-        // The movie kit module goes where the engine imports it from.
-        if (QFileInfo(repo_ + QStringLiteral("/moviekit/Ludora")).isDir())
-            PlanCopy({0, repo_ + QStringLiteral("/moviekit/Ludora"), QStringLiteral("qml/Ludora")},
-                     QStringLiteral("moviekit/Ludora"));
         CheckCaseCollisions();
         return plan_;
     }

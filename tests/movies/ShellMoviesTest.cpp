@@ -1,0 +1,134 @@
+// The splash, the home screen and the placeholder movie, run as their windows
+// run them.
+#include "tests/movies/MovieHarness.h"
+
+#include <QQuickItem>
+
+namespace ludora::testing {
+namespace {
+
+class ShellMovies : public MovieTest {
+protected:
+    // What the main window sends at creation, in its order, then frame 1.
+    bool LoadHome(const QString& picture, const QString& fullScreen, const QString& name,
+                  const QString& age, const QString& love, const QString& notice) {
+        if (!Load(QStringLiteral("Data/DLL/DFS.dll")))
+            return false;
+        stage().SetVariable(QStringLiteral("str_selfimg"), picture);
+        stage().SetVariable(QStringLiteral("bFullScreen"), fullScreen);
+        stage().SetVariable(QStringLiteral("str_name"), name);
+        stage().SetVariable(QStringLiteral("str_age"), age);
+        stage().SetVariable(QStringLiteral("str_love"), love);
+        stage().SetVariable(QStringLiteral("strbq"), notice);
+        stage().TCallFrame(QStringLiteral("_root"), 1);
+        Wait(700); // the doors pop in
+        return true;
+    }
+};
+
+TEST_F(ShellMovies, SplashAndPlaceholderLoadAndSettle) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/systxt/ST.txt"), QSize(1280, 777)));
+    stage().Play();
+    Wait(1800);
+    EXPECT_TRUE(ShowsText(QStringLiteral("L")));
+    ASSERT_TRUE(Load(QStringLiteral("Data/systxt/key.swf")));
+    EXPECT_TRUE(VisibleTexts().isEmpty());
+}
+
+TEST_F(ShellMovies, EveryHomeDoorRaisesItsCommand) {
+    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("true"), QStringLiteral("小明"),
+                         QStringLiteral("5"), QStringLiteral("画画"), QStringLiteral("你好")));
+    const QList<QPair<const char*, const char*>> doors = {
+        {"btnKTRW", "看图认物"},    {"btnYWTD", "语文天地"},    {"btnYYGJ", "英语广角"},
+        {"btnSXLY", "数学乐园"},    {"btnYZXLY", "益智训练营"}, {"btnWSQQS", "我是巧巧手"},
+        {"btnDTT", "大头贴"},       {"btnzhlx", "综合练习"},    {"btnZSDKT", "知识大课堂"},
+        {"btnMusic", "音乐转转乐"}, {"btnset", "设置"},         {"btnWeb", "家长"},
+        {"btnExit", "退出"}};
+    for (const auto& [word, label] : doors) {
+        SCOPED_TRACE(word);
+        QQuickItem* door = Find(QLatin1String(word));
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(AccessibleName(door), QString::fromUtf8(label));
+        EXPECT_TRUE(ShowsText(QString::fromUtf8(label)));
+        Click(QLatin1String(word));
+        EXPECT_EQ(TakeCommands(), QStringList{QLatin1String(word)});
+    }
+}
+
+// The switch shows the mode to go to, and turns into the other one when used.
+TEST_F(ShellMovies, ScreenModeAndMusicSwitchesFlip) {
+    struct Case {
+        const char* fullScreen;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{"true", "btnNotFull", "btnFull"}, {"false", "btnFull", "btnNotFull"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fullScreen);
+        ASSERT_TRUE(LoadHome(QString(), QLatin1String(c.fullScreen), QString(), QString(),
+                             QString(), QString()));
+        ASSERT_TRUE(Find(QLatin1String(c.first))->isVisible());
+        EXPECT_FALSE(Find(QLatin1String(c.second))->isVisible());
+        EXPECT_FALSE(AccessibleName(Find(QLatin1String(c.second))).isEmpty());
+        Click(QLatin1String(c.first));
+        Click(QLatin1String(c.second));
+        Click(QLatin1String(c.first));
+        EXPECT_EQ(TakeCommands(), (QStringList{QLatin1String(c.first), QLatin1String(c.second),
+                                               QLatin1String(c.first)}));
+    }
+    // The music is on at every start.
+    ASSERT_TRUE(Find(QStringLiteral("btnCloseMusic"))->isVisible());
+    EXPECT_FALSE(AccessibleName(Find(QStringLiteral("btnOpenMusic"))).isEmpty());
+    Click(QStringLiteral("btnCloseMusic"));
+    Click(QStringLiteral("btnOpenMusic"));
+    EXPECT_EQ(TakeCommands(), (QStringList{"btnCloseMusic", "btnOpenMusic"}));
+}
+
+TEST_F(ShellMovies, HomeShowsTheChildsProfile) {
+    const QString photo = BuildProgramFolder() + QStringLiteral("Data/picture/ktrw/熊猫.png");
+    ASSERT_TRUE(LoadHome(photo, QStringLiteral("true"), QStringLiteral("小明"), QStringLiteral("5"),
+                         QStringLiteral("画画"), QStringLiteral("和爸爸妈妈一起学习吧")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("小明")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("5岁")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("画画")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("和爸爸妈妈一起学习吧")));
+    EXPECT_TRUE(Find(QStringLiteral("portrait"))->isVisible());
+}
+
+// A fresh installation: nothing in the profile, no picture; an age written out
+// stays as written.
+TEST_F(ShellMovies, HomeWithAnEmptyProfileStillGreets) {
+    ASSERT_TRUE(LoadHome(QStringLiteral("C|/no/such/me.png"), QString(), QStringLiteral("  "),
+                         QStringLiteral("五岁半"), QString(), QString()));
+    EXPECT_TRUE(ShowsText(QStringLiteral("小朋友")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("五岁半")));
+    EXPECT_FALSE(Find(QStringLiteral("portrait"))->isVisible());
+    EXPECT_TRUE(Find(QStringLiteral("defaultPortrait"))->isVisible());
+    EXPECT_TRUE(Find(QStringLiteral("btnNotFull"))->isVisible()); // full screen by default
+}
+
+TEST_F(ShellMovies, OddProfileTextIsShownAsText) {
+    const QString odd = QStringLiteral("<b>Tom & \"Jerry\"</b>\\n 😀");
+    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("maybe"), odd, odd, odd, odd));
+    EXPECT_TRUE(ShowsText(odd.trimmed()));
+}
+
+// Names that are the stage's own (its size, its parent, its timeline, the
+// movie's fixed tables) cannot be broken from outside; the value is still kept.
+TEST_F(ShellMovies, VariablesNamedLikeTheStagesOwnPartsChangeNothing) {
+    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("true"), QStringLiteral("小明"), QString(),
+                         QString(), QString()));
+    for (const char* name :
+         {"parent", "width", "visible", "playing", "variables", "areas", "musicOn", "fsCommand"})
+        stage().SetVariable(QLatin1String(name), QStringLiteral("oops"));
+    for (const char* name : {"parent", "width", "variables", "areas"})
+        EXPECT_EQ(stage().GetVariable(QLatin1String(name)), QStringLiteral("oops")) << name;
+    EXPECT_EQ(Root()->width(), 768);
+    EXPECT_TRUE(Root()->isVisible());
+    EXPECT_TRUE(ShowsText(QStringLiteral("小明")));
+    Click(QStringLiteral("btnKTRW"));
+    EXPECT_EQ(TakeCommands(), QStringList{"btnKTRW"});
+}
+
+} // namespace
+} // namespace ludora::testing
