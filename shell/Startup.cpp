@@ -51,6 +51,9 @@ Tfrmsplash* ShowSplash(Program& program) {
     program.frmsplash = splash;
     splash->SetProgress(10);
     splash->Show();
+    // Let the splash draw its first frame before the long synchronous steps;
+    // no window that could react to input or timers exists yet.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     splash->repaint();
     return splash;
 }
@@ -72,6 +75,8 @@ void CreateWindows(Program& program, Tfrmsplash& splash) {
     splash.Close();
 }
 
-void StartProgram(Program& program) { CreateWindows(program, *ShowSplash(program)); }
+void StartProgram(Program& program) {
+    CreateWindows(program, *ShowSplash(program));
+}
 
 } // namespace ludora

@@ -1,5 +1,7 @@
 #include "tests/movies/MovieHarness.h"
 
+#include "MovieItems.h"
+
 #include "platform/stage/MovieEngine.h"
 
 #include <QAccessible>
@@ -30,15 +32,6 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
     }
     if (g_previous)
         g_previous(type, context, message);
-}
-
-void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
-    if (!item)
-        return;
-    visit(item);
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        Walk(child, visit);
 }
 
 } // namespace
@@ -92,25 +85,14 @@ bool MovieTest::Load(const QString& relative, QSize size) {
 }
 
 QQuickItem* MovieTest::Find(const QString& objectName) const {
-    QQuickItem* visible = nullptr;
-    QQuickItem* any = nullptr;
-    Walk(Root(), [&](QQuickItem* item) {
-        if (item->objectName() != objectName)
-            return;
-        if (!any)
-            any = item;
-        if (!visible && item->isVisible())
-            visible = item;
-    });
-    return visible ? visible : any;
+    return FindItem(Root(), objectName);
 }
 
 void MovieTest::Click(const QString& objectName) {
     QQuickItem* item = Find(objectName);
     ASSERT_NE(item, nullptr) << "no element " << objectName.toStdString();
     ASSERT_TRUE(item->isVisible()) << objectName.toStdString() << " is hidden";
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(stage_->Widget(), Qt::LeftButton, {}, centre.toPoint());
+    ClickItem(stage_->Widget(), item);
 }
 
 QString MovieTest::AccessibleName(QQuickItem* item) {
@@ -120,7 +102,7 @@ QString MovieTest::AccessibleName(QQuickItem* item) {
 
 QStringList MovieTest::VisibleTexts() const {
     QStringList texts;
-    Walk(Root(), [&](QQuickItem* item) {
+    WalkItems(Root(), [&](QQuickItem* item) {
         if (item->isVisible() && item->inherits("QQuickText"))
             texts.append(item->property("text").toString());
     });

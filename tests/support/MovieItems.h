@@ -1,0 +1,20 @@
+#pragma once
+// Finding and pressing the elements of a running movie (items a Repeater made
+// included, which QObject::findChild does not reach).
+#include <QQuickItem>
+#include <QString>
+
+#include <functional>
+
+namespace ludora::testing {
+
+// Visits item and every item below it.
+void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
+
+// The element with this objectName under root; a visible one is preferred.
+QQuickItem* FindItem(QQuickItem* root, const QString& objectName);
+
+// Clicks the middle of an element of a movie shown in a QQuickWidget.
+void ClickItem(QWidget* view, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton);
+
+} // namespace ludora::testing
