@@ -73,6 +73,8 @@ void CreateWindows(Program& program, Tfrmsplash& splash) {
 
     program.frmMain->Show();
     splash.Close();
+    // Nothing shows the splash again: give its window and stage memory back.
+    splash.deleteLater();
 }
 
 void StartProgram(Program& program) {
