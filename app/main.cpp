@@ -1,18 +1,12 @@
 // Ludora: the program's entry. Everything else lives in the library.
-#include "platform/Clock.h"
 #include "platform/DataPaths.h"
-#include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/stage/MovieEngine.h"
-#include "platform/stage/QmlStage.h"
 #include "shell/Fonts.h"
+#include "shell/Machine.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QQuickWindow>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -24,16 +18,6 @@ bool DisplayAvailable() {
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-ludora::ScreenInfo PrimaryScreen() {
-    ludora::ScreenInfo info;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        info.width = screen->geometry().width();
-        info.height = screen->geometry().height();
-        info.workArea = screen->availableGeometry();
-    }
-    return info;
 }
 
 } // namespace
@@ -52,23 +36,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
 
-    const QString folder = ludora::ExecutableFolder();
-    std::unique_ptr<ludora::AudioLibrary> audio = ludora::AudioLibrary::CreateDefault();
-    ludora::MovieEngine::Configure(folder, audio.get());
-    ludora::ProgramRandom().Randomize();
-
-    ludora::QtDialogs dialogs;
-    ludora::QmlStageFactory stages;
-    ludora::Platform platform;
-    platform.programFolder = folder;
-    platform.dialogs = &dialogs;
-    platform.audio = audio.get();
-    platform.stages = &stages;
-    platform.random = &ludora::ProgramRandom();
-    platform.screen = PrimaryScreen;
-    platform.quit = [] { QCoreApplication::quit(); };
-
-    ludora::Program program(platform);
+    ludora::Machine machine(ludora::ExecutableFolder());
+    ludora::Program program(machine.MakePlatform());
     ludora::StartProgram(program);
     return app.exec();
 }

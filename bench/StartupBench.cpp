@@ -7,24 +7,19 @@
 // resident memory after start, and CPU use while idle at the menu with the
 // music playing.
 #include "platform/DataPaths.h"
-#include "platform/Dialogs.h"
-#include "platform/Random.h"
-#include "platform/audio/AudioLibrary.h"
-#include "platform/stage/MovieEngine.h"
-#include "platform/stage/QmlStage.h"
 #include "platform/stage/Stage.h"
 #include "shell/Fonts.h"
+#include "shell/Machine.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
 #include "shell/UMain.h"
 #include "shell/USound.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
-#include <QScreen>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -92,27 +87,9 @@ int main(int argc, char** argv) {
     if (!QFile::exists(folder + QStringLiteral("Data")))
         folder = QDir(folder + QStringLiteral("..")).canonicalPath() + QLatin1Char('/');
 
-    auto audio = ludora::AudioLibrary::CreateDefault();
-    ludora::MovieEngine::Configure(folder, audio.get());
-    ludora::ProgramRandom().Randomize();
-    ludora::QtDialogs dialogs;
-    ludora::QmlStageFactory stages;
-    ludora::Platform platform;
-    platform.programFolder = folder;
-    platform.dialogs = &dialogs;
-    platform.audio = audio.get();
-    platform.stages = &stages;
-    platform.random = &ludora::ProgramRandom();
-    platform.screen = [] {
-        ludora::ScreenInfo info;
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        info.width = screen->geometry().width();
-        info.height = screen->geometry().height();
-        info.workArea = screen->availableGeometry();
-        return info;
-    };
-    platform.quit = [] { QCoreApplication::quit(); };
-    ludora::Program program(platform);
+    ludora::Machine machine(folder);
+    ludora::AudioLibrary* audio = &machine.Audio();
+    ludora::Program program(machine.MakePlatform());
 
     FirstPaint firstPaint;
     ludora::Tfrmsplash* splash = ludora::ShowSplash(program);

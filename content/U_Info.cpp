@@ -15,7 +15,9 @@
 
 namespace ludora {
 
-QString Tfrminfo::ArtworkPath() { return QStringLiteral("Data/picture/ui/info.svg"); }
+QString Tfrminfo::ArtworkPath() {
+    return QStringLiteral("Data/picture/ui/info.svg");
+}
 
 Tfrminfo::Tfrminfo(Program& program) : QDialog(nullptr), program_(program) {
     setWindowTitle(QStringLiteral("答错啦！"));
@@ -30,8 +32,9 @@ Tfrminfo::Tfrminfo(Program& program) : QDialog(nullptr), program_(program) {
 
     Image2 = new QLabel(this);
     Image2->setGeometry(0, 0, 479, 290);
-    QSvgRenderer art(program_.DataFile(ArtworkPath()));
-    if (art.isValid()) {
+    const QString artwork = program_.DataFile(ArtworkPath());
+    QSvgRenderer art;
+    if (QFile::exists(artwork) && art.load(artwork)) {
         QPixmap pixmap(479 * 2, 290 * 2);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -58,9 +61,9 @@ Tfrminfo::Tfrminfo(Program& program) : QDialog(nullptr), program_(program) {
     buttonFont.setBold(true);
     Button5->setFont(buttonFont);
     Button5->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    Button5->setStyleSheet(QStringLiteral(
-        "QPushButton { color: red; background: #fff3d6; border: 2px solid #f4a340;"
-        " border-radius: 12px; } QPushButton:hover { background: #ffe6a8; }"));
+    Button5->setStyleSheet(
+        QStringLiteral("QPushButton { color: red; background: #fff3d6; border: 2px solid #f4a340;"
+                       " border-radius: 12px; } QPushButton:hover { background: #ffe6a8; }"));
     Button5->setDefault(true);
     connect(Button5, &QPushButton::clicked, this, &Tfrminfo::Button5Click);
 }
@@ -72,6 +75,8 @@ int Tfrminfo::ShowAnswer(const QString& answer) {
     return program_.dialogs().ShowModal(*this);
 }
 
-void Tfrminfo::Button5Click() { done(QDialog::Accepted); }
+void Tfrminfo::Button5Click() {
+    done(QDialog::Accepted);
+}
 
 } // namespace ludora

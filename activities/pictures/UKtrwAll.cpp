@@ -26,9 +26,24 @@ Tfrmktrwall::Tfrmktrwall(Program& program_)
 
 QString Tfrmktrwall::PicturePath(const Program& program, const QString& name) {
     const QString png = QStringLiteral("Data/picture/ktrw/") + name + QStringLiteral(".png");
-    const QString ext = QFileInfo::exists(program.DataFile(png)) ? QStringLiteral(".png")
-                                                                 : QStringLiteral(".jpg");
+    const QString ext =
+        QFileInfo::exists(program.DataFile(png)) ? QStringLiteral(".png") : QStringLiteral(".jpg");
     return program.ProgramFolderURL + QStringLiteral("DATA/picture/ktrw/") + name + ext;
+}
+
+void Tfrmktrwall::LoadCategory(const Program& program, const QString& category,
+                               ContentDocument& document, HiddenListBox& list) {
+    const QString file =
+        program.DataFile(QStringLiteral("Data/XML/") + category + QStringLiteral(".xml"));
+    document.Load(file);
+    list.Clear();
+    try {
+        for (const QString& name :
+             ListAttributeRaw(file, QStringLiteral("list"), QStringLiteral("ChineseName")))
+            list.Append(name);
+    } catch (const ContentFileError&) {
+        // A missing category shows an empty screen; exit still works.
+    }
 }
 
 QString Tfrmktrwall::ChineseReading(const QString& name) {
@@ -47,17 +62,7 @@ void Tfrmktrwall::FormShow() {
     ReadChinese = QStringLiteral("1");
     ReadEnglish = QStringLiteral("1");
 
-    const QString file =
-        program.DataFile(QStringLiteral("Data/XML/") + PictureCategory + QStringLiteral(".xml"));
-    XMLRead.Load(file);
-    lbList.Clear();
-    try {
-        for (const QString& name : ListAttributeRaw(file, QStringLiteral("list"),
-                                                    QStringLiteral("ChineseName")))
-            lbList.Append(name);
-    } catch (const ContentFileError&) {
-        // A missing category shows an empty screen; exit still works.
-    }
+    LoadCategory(program, PictureCategory, XMLRead, lbList);
     PictureIndex = 0;
     if (lbList.GetCount() > 0) {
         lbList.SetItemIndex(0);

@@ -44,6 +44,10 @@ public:
     void Timer1Timer();
     void timokTimer();
 
+    // Loads a category's file for lookups and its stored names into the list;
+    // a missing or broken file leaves both empty.
+    static void LoadCategory(const Program& program, const QString& category,
+                             ContentDocument& document, HiddenListBox& list);
     // Picture of an entry: the .png when it exists, else the .jpg, as a stage path.
     static QString PicturePath(const Program& program, const QString& name);
     // The two readings of an entry, as data paths.

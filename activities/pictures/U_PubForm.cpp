@@ -11,14 +11,18 @@ namespace ludora {
 Tfrm_PubForm::Tfrm_PubForm(Program& program_)
     : StageForm(program_, QStringLiteral("猜一猜"), QSize(649, 460), CloseAction::Free) {}
 
-Tfrm_PubForm::~Tfrm_PubForm() { program.audio().StreamFree(GuessSound); }
+Tfrm_PubForm::~Tfrm_PubForm() {
+    program.audio().StreamFree(GuessSound);
+}
 
 void Tfrm_PubForm::FormCreate() {
     LoadMovie(QStringLiteral("Data/DLL/KTRWCYC.dll"));
     ApplyScreenMode();
 }
 
-void Tfrm_PubForm::FormShow() { Flashbg->SetFocus(); }
+void Tfrm_PubForm::FormShow() {
+    Flashbg->SetFocus();
+}
 
 void Tfrm_PubForm::FormClose(CloseAction& action) {
     if (windowTitle() == QStringLiteral("猜一猜") && program.frmKtrw)

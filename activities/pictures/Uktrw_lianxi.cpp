@@ -15,7 +15,9 @@ const QString kAutoBrowseMarker = QStringLiteral("自动浏览");
 Tfrmktrw_lianxi::Tfrmktrw_lianxi(Program& program_)
     : StageForm(program_, QStringLiteral("看图认物练习"), QSize(922, 452), CloseAction::Hide) {}
 
-void Tfrmktrw_lianxi::FormCreate() { LoadMovie(QStringLiteral("Data/DLL/SYS4.Dll")); }
+void Tfrmktrw_lianxi::FormCreate() {
+    LoadMovie(QStringLiteral("Data/DLL/SYS4.Dll"));
+}
 
 void Tfrmktrw_lianxi::FormShow() {
     ApplyScreenMode();
@@ -23,16 +25,7 @@ void Tfrmktrw_lianxi::FormShow() {
     PracticeLanguage = QStringLiteral("0");
 
     const QString category = program.frmktrwall ? program.frmktrwall->PictureCategory : QString();
-    const QString file =
-        program.DataFile(QStringLiteral("Data/XML/") + category + QStringLiteral(".xml"));
-    XMLRead.Load(file);
-    lbList.Clear();
-    try {
-        for (const QString& name : ListAttributeRaw(file, QStringLiteral("list"),
-                                                    QStringLiteral("ChineseName")))
-            lbList.Append(name);
-    } catch (const ContentFileError&) {
-    }
+    Tfrmktrwall::LoadCategory(program, category, XMLRead, lbList);
     Flashbg->SetVariable(QStringLiteral("strbiaoti"), QStringLiteral("(") + PracticeTitle + ")");
     Flashbg->SetVariable(QStringLiteral("txttotal"), QStringLiteral("0"));
     Flashbg->SetVariable(QStringLiteral("txtwrong"), QStringLiteral("0"));
@@ -93,9 +86,9 @@ void Tfrmktrw_lianxi::MakePracticeQuestion() {
     }
 
     PracticeAnswerName = lbList.Item(a);
-    PracticeAnswerEnglish = ReadListAttribute(XMLRead, {QStringLiteral("ChineseName"),
-                                                        PracticeAnswerName},
-                                              QStringLiteral("EnglishName"));
+    PracticeAnswerEnglish =
+        ReadListAttribute(XMLRead, {QStringLiteral("ChineseName"), PracticeAnswerName},
+                          QStringLiteral("EnglishName"));
     const bool english = PracticeLanguage != QLatin1String("0");
     PlayReading(english);
     Flashbg->SetVariable(QStringLiteral("txttimu"),

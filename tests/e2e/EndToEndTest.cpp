@@ -2,28 +2,23 @@
 // movies, lists and pictures. Only the boxes (scripted) and the sound output
 // (silent) are doubles. Buttons are pressed with the mouse, as a child would.
 #include "MovieItems.h"
-#include "ScriptedDialogs.h"
+#include "ProgramFixture.h"
 #include "WaitFor.h"
 
 #include "activities/pictures/UKTRW.h"
 #include "activities/pictures/UKtrwAll.h"
 #include "activities/pictures/Uktrw_lianxi.h"
 #include "content/UReadXML.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/audio/AudioLibrary.h"
 #include "platform/stage/MovieEngine.h"
 #include "platform/stage/QmlStage.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
 #include "shell/UMain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,9 +29,10 @@ namespace {
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A program folder whose Data/ entries point at the build's, with its own
-        // copies of the two files the program writes (notice and settings).
-        folder = dir.path() + QLatin1Char('/');
+        // The fixture's program folder gets the build's Data/ entries as links,
+        // with its own copies of the two files the program writes (the notice
+        // file and the settings file).
+        const QString folder = fixture.folder;
         const QString built = QStringLiteral(LUDORA_BUILD_DIR "/Data/");
         ASSERT_TRUE(QFile::exists(built + "DLL/DFS.dll")) << "the data target has not run";
         QDir().mkpath(folder + "Data/systxt");
@@ -46,34 +42,14 @@ protected:
             if (entry != QLatin1String("systxt") && entry != QLatin1String("self"))
                 QFile::link(built + entry, folder + "Data/" + entry);
         }
-        for (const QString& entry : QDir(built + "systxt").entryList(QDir::Files))
-            QFile::link(built + "systxt/" + entry, folder + "Data/systxt/" + entry);
-        QFile::remove(folder + "Data/systxt/news.txt");
-
-        audio = AudioLibrary::CreateSilent(clock);
-        MovieEngine::Configure(folder, audio.get());
-        Platform platform;
-        platform.programFolder = folder;
-        platform.dialogs = &dialogs;
-        platform.audio = audio.get();
-        platform.stages = &stages;
-        platform.random = &random;
-        platform.screen = [] {
-            ScreenInfo s;
-            s.width = 1280;
-            s.height = 800;
-            s.workArea = QRect(0, 0, 1280, 800);
-            return s;
-        };
-        platform.quit = [this] { ++quits; };
-        program = std::make_unique<Program>(platform);
+        for (const QString& entry : QDir(built + "systxt").entryList(QDir::Files)) {
+            if (entry != QLatin1String("news.txt"))
+                QFile::link(built + "systxt/" + entry, folder + "Data/systxt/" + entry);
+        }
+        MovieEngine::Configure(folder, fixture.audio.get());
+        fixture.stageFactory = &stages;
+        program = &fixture.MakeProgram();
         StartProgram(*program);
-    }
-
-    void TearDown() override {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            delete window;
-        program.reset();
     }
 
     // Presses the movie element named `name` on a window's stage with the mouse.
@@ -99,15 +75,9 @@ protected:
         return window->Visible() && !window->Geometry().IsOffScreen(program->Screen());
     }
 
-    QTemporaryDir dir;
-    QString folder;
-    ManualClock clock;
-    std::unique_ptr<AudioLibrary> audio;
-    Random random{clock};
-    ScriptedDialogs dialogs;
+    ProgramFixture fixture{ProgramFixture::Screen(1280, 800)};
     QmlStageFactory stages;
-    int quits = 0;
-    std::unique_ptr<Program> program;
+    Program* program = nullptr;
 };
 
 TEST_F(EndToEnd, TheMenuOpensPictureRecognitionAndComesBackWhereItWas) {
@@ -132,8 +102,9 @@ TEST_F(EndToEnd, FromTheMenuThroughAnimalsAndPracticeAndBack) {
     Press(program->frmKtrw, "btnDW");
     Tfrmktrwall* learning = program->frmktrwall;
     ASSERT_TRUE(WaitFor([&] { return OnScreen(learning) && !OnScreen(program->frmKtrw); }));
-    const QStringList animals = ListAttributeRaw(
-        folder + "Data/XML/认识动物.xml", QStringLiteral("list"), QStringLiteral("ChineseName"));
+    const QStringList animals =
+        ListAttributeRaw(fixture.folder + "Data/XML/认识动物.xml", QStringLiteral("list"),
+                         QStringLiteral("ChineseName"));
     ASSERT_GE(animals.size(), 4);
     EXPECT_EQ(Variable(learning, "txthanyu"), animals[0]);
 
@@ -160,13 +131,13 @@ TEST_F(EndToEnd, FromTheMenuThroughAnimalsAndPracticeAndBack) {
     EXPECT_EQ(QPoint(main->Left(), main->Top()), home);
     for (StageForm* window : {static_cast<StageForm*>(learning), static_cast<StageForm*>(practice)})
         EXPECT_FALSE(window->Visible());
-    EXPECT_EQ(quits, 0);
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(fixture.quits, 0);
+    EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
 }
 
 TEST_F(EndToEnd, TheExitButtonEndsTheProgram) {
     Press(program->frmMain, "btnExit");
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(fixture.quits, 1);
 }
 
 } // namespace

@@ -95,6 +95,18 @@ void MovieTest::Click(const QString& objectName) {
     ClickItem(stage_->Widget(), item);
 }
 
+void MovieTest::CheckDoors(const QList<QPair<const char*, const char*>>& doors) {
+    for (const auto& [word, label] : doors) {
+        SCOPED_TRACE(word);
+        QQuickItem* door = Find(QLatin1String(word));
+        ASSERT_NE(door, nullptr);
+        EXPECT_EQ(AccessibleName(door), QString::fromUtf8(label));
+        EXPECT_TRUE(ShowsText(QString::fromUtf8(label)));
+        Click(QLatin1String(word));
+        EXPECT_EQ(TakeCommands(), QStringList{QLatin1String(word)});
+    }
+}
+
 QString MovieTest::AccessibleName(QQuickItem* item) {
     QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
     return accessible ? accessible->text(QAccessible::Name) : QString();

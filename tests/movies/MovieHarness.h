@@ -48,6 +48,11 @@ protected:
     QStringList VisibleTexts() const;
     bool ShowsText(const QString& text) const { return VisibleTexts().contains(text); }
 
+    // Every (command word, label) pair is a visible element with that
+    // objectName and accessible name, showing the label, and pressing it raises
+    // exactly that command.
+    void CheckDoors(const QList<QPair<const char*, const char*>>& doors);
+
     // Commands raised since the last TakeCommands(): "word" or "word args".
     QStringList TakeCommands();
     // Waits until a command arrives (the movie may show something first).

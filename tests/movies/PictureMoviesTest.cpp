@@ -80,15 +80,7 @@ TEST_F(PictureMovies, HubRaisesEveryCategoryAndTheGame) {
         {"btnMLZR", "美丽自然"}, {"btnCJSC", "常见蔬菜"}, {"btnMWSW", "美味食物"},
         {"btnJYDQ", "家用电器"}, {"btnDW", "认识动物"},   {"btnMusic", "认识乐器"},
         {"btnQT", "认识其它"},   {"btncyc", "猜一猜"},    {"btnExit", "返回"}};
-    for (const auto& [word, label] : doors) {
-        SCOPED_TRACE(word);
-        QQuickItem* door = Find(QLatin1String(word));
-        ASSERT_NE(door, nullptr);
-        EXPECT_EQ(AccessibleName(door), QString::fromUtf8(label));
-        EXPECT_TRUE(ShowsText(QString::fromUtf8(label)));
-        Click(QLatin1String(word));
-        EXPECT_EQ(TakeCommands(), QStringList{QLatin1String(word)});
-    }
+    CheckDoors(doors);
 }
 
 // ---- learning ----

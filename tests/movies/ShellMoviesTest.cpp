@@ -44,15 +44,7 @@ TEST_F(ShellMovies, EveryHomeDoorRaisesItsCommand) {
         {"btnDTT", "大头贴"},       {"btnzhlx", "综合练习"},    {"btnZSDKT", "知识大课堂"},
         {"btnMusic", "音乐转转乐"}, {"btnset", "设置"},         {"btnWeb", "家长"},
         {"btnExit", "退出"}};
-    for (const auto& [word, label] : doors) {
-        SCOPED_TRACE(word);
-        QQuickItem* door = Find(QLatin1String(word));
-        ASSERT_NE(door, nullptr);
-        EXPECT_EQ(AccessibleName(door), QString::fromUtf8(label));
-        EXPECT_TRUE(ShowsText(QString::fromUtf8(label)));
-        Click(QLatin1String(word));
-        EXPECT_EQ(TakeCommands(), QStringList{QLatin1String(word)});
-    }
+    CheckDoors(doors);
 }
 
 // The switch shows the mode to go to, and turns into the other one when used.

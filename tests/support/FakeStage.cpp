@@ -16,7 +16,9 @@ void FakeStage::SetVariable(const QString& name, const QString& value) {
     history_.append({name, value});
 }
 
-void FakeStage::TCallFrame(const QString& target, int frame) { frames_.append({target, frame}); }
+void FakeStage::TCallFrame(const QString& target, int frame) {
+    frames_.append({target, frame});
+}
 
 void FakeStage::ClearRecords() {
     loads_.clear();

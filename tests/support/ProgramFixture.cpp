@@ -2,10 +2,10 @@
 
 #include "content/UReadXML.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QApplication>
 #include <QWidget>
 
 #include <sndfile.h>
@@ -92,7 +92,7 @@ Program& ProgramFixture::MakeProgram() {
     platform.programFolder = folder;
     platform.dialogs = &dialogs;
     platform.audio = audio.get();
-    platform.stages = &stages;
+    platform.stages = stageFactory;
     platform.random = &random;
     platform.screen = [this] { return screen; };
     platform.quit = [this] { ++quits; };

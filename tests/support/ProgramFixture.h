@@ -52,6 +52,8 @@ public:
     Random random{clock};
     ScriptedDialogs dialogs;
     FakeStageFactory stages;
+    // The stages the program is made with: the fakes, unless a test wants real ones.
+    StageFactory* stageFactory = &stages;
     ScreenInfo screen;
     int quits = 0;
     std::unique_ptr<Program> program;

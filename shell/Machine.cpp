@@ -1,0 +1,40 @@
+#include "shell/Machine.h"
+
+#include "platform/Random.h"
+#include "platform/stage/MovieEngine.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ludora {
+
+Machine::Machine(const QString& programFolder)
+    : programFolder_(programFolder), audio_(AudioLibrary::CreateDefault()) {
+    MovieEngine::Configure(programFolder_, audio_.get());
+    ProgramRandom().Randomize();
+}
+
+Platform Machine::MakePlatform() {
+    Platform platform;
+    platform.programFolder = programFolder_;
+    platform.dialogs = &dialogs_;
+    platform.audio = audio_.get();
+    platform.stages = &stages_;
+    platform.random = &ProgramRandom();
+    platform.screen = PrimaryScreen;
+    platform.quit = [] { QCoreApplication::quit(); };
+    return platform;
+}
+
+ScreenInfo PrimaryScreen() {
+    ScreenInfo info;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        info.width = screen->geometry().width();
+        info.height = screen->geometry().height();
+        info.workArea = screen->availableGeometry();
+    }
+    return info;
+}
+
+} // namespace ludora

@@ -1,0 +1,30 @@
+#pragma once
+// The real services of this machine, as the program (and its benchmark) use
+// them: sound output, message boxes, QML stages, the primary screen.
+#include "platform/Dialogs.h"
+#include "platform/audio/AudioLibrary.h"
+#include "platform/stage/QmlStage.h"
+#include "shell/Program.h"
+
+#include <memory>
+
+namespace ludora {
+
+class Machine {
+public:
+    // Opens the sound output and points the movie engine at programFolder.
+    explicit Machine(const QString& programFolder);
+    Platform MakePlatform();
+    AudioLibrary& Audio() const { return *audio_; }
+
+private:
+    QString programFolder_;
+    std::unique_ptr<AudioLibrary> audio_;
+    QtDialogs dialogs_;
+    QmlStageFactory stages_;
+};
+
+// The primary screen's size and work area.
+ScreenInfo PrimaryScreen();
+
+} // namespace ludora
