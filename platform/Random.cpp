@@ -6,7 +6,9 @@ namespace ludora {
 
 Random::Random(const Clock& clock) : clock_(&clock) {}
 
-void Random::Randomize() { seed_ = static_cast<quint32>(clock_->WallMs()); }
+void Random::Randomize() {
+    seed_ = static_cast<quint32>(clock_->WallMs());
+}
 
 int Random::draw(int n) {
     // A 32-bit linear congruential step; the high bits give the draw so that

@@ -8,8 +8,8 @@ namespace ludora {
 void InstallFontSubstitutes() {
     const QStringList sans = {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans SC"),
                               QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Sans")};
-    const QStringList serif = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                               QStringLiteral("Serif")};
+    const QStringList serif = {QStringLiteral("Noto Serif CJK SC"),
+                               QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Serif")};
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), sans);
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), sans);
     QFont::insertSubstitutions(QStringLiteral("宋体"), serif);

@@ -7,9 +7,12 @@ bool FormGeometry::IsOffScreen(const ScreenInfo& screen) const {
            top >= screen.height;
 }
 
-void FlipOffScreen(FormGeometry& geometry) { geometry.left = -geometry.Width() - geometry.left; }
+void FlipOffScreen(FormGeometry& geometry) {
+    geometry.left = -geometry.Width() - geometry.left;
+}
 
-bool ApplyScreenMode(FormGeometry& geometry, const ScreenModeState& mode, const ScreenInfo& screen) {
+bool ApplyScreenMode(FormGeometry& geometry, const ScreenModeState& mode,
+                     const ScreenInfo& screen) {
     if (mode.ScreenMode == kNotFullScreen) {
         geometry.bordered = true;
         geometry.frame = screen.frame;

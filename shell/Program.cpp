@@ -12,7 +12,9 @@ Program::Program(Platform platform)
 
 Program::~Program() = default;
 
-ScreenInfo Program::Screen() const { return platform_.screen ? platform_.screen() : ScreenInfo{}; }
+ScreenInfo Program::Screen() const {
+    return platform_.screen ? platform_.screen() : ScreenInfo{};
+}
 
 void Program::Quit() const {
     if (platform_.quit)

@@ -6,8 +6,8 @@
 #include "shell/USound.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 namespace ludora {
@@ -24,8 +24,7 @@ void BringToFrontOf(QWidget* window) {
 
 constexpr Qt::WindowFlags kBorderedFlags = Qt::Window | Qt::CustomizeWindowHint |
                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                           Qt::WindowMinimizeButtonHint |
-                                           Qt::WindowCloseButtonHint;
+                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 } // namespace
 
 StageForm::StageForm(Program& program_, const QString& caption, QSize designClient,
@@ -72,7 +71,9 @@ void StageForm::Show() {
     emit Shown();
 }
 
-void StageForm::BringToFront() { BringToFrontOf(this); }
+void StageForm::BringToFront() {
+    BringToFrontOf(this);
+}
 
 void StageForm::Hide() {
     visible_ = false;
@@ -150,7 +151,9 @@ void StageForm::LoadMovie(const QString& relativePath) {
     Flashbg->LoadMovie(program.DataFile(relativePath));
 }
 
-void StageForm::LoadPlaceholder() { LoadMovie(QStringLiteral("Data/systxt/key.swf")); }
+void StageForm::LoadPlaceholder() {
+    LoadMovie(QStringLiteral("Data/systxt/key.swf"));
+}
 
 void StageForm::OpenWindow(StageForm* other) {
     if (other) {

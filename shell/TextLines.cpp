@@ -15,7 +15,8 @@ bool LoadLines(const QString& file, QStringList& lines) {
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
-    QString text = bytes.startsWith(kBom) ? QString::fromUtf8(bytes.mid(3)) : FromCodePage936(bytes);
+    QString text =
+        bytes.startsWith(kBom) ? QString::fromUtf8(bytes.mid(3)) : FromCodePage936(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lines = text.split(QLatin1Char('\n'));

@@ -57,8 +57,9 @@ void TfrmMain::FormCreate() {
     StartAudio();
 
     Flashbg->SetVariable(QStringLiteral("str_selfimg"), program.UserPicture);
-    Flashbg->SetVariable(QStringLiteral("bFullScreen"),
-                         program.mode.FullScreenOn ? QStringLiteral("true") : QStringLiteral("false"));
+    Flashbg->SetVariable(QStringLiteral("bFullScreen"), program.mode.FullScreenOn
+                                                            ? QStringLiteral("true")
+                                                            : QStringLiteral("false"));
     Flashbg->SetVariable(QStringLiteral("str_name"), program.UserName);
     Flashbg->SetVariable(QStringLiteral("str_age"), program.UserAge);
     Flashbg->SetVariable(QStringLiteral("str_love"), program.UserLove);
@@ -126,7 +127,9 @@ void TfrmMain::Timer1Timer() {
                        "我们愿与有责任的父母一起，陪伴孩子成长！"));
 }
 
-void TfrmMain::FormShow() { Flashbg->SetFocus(); }
+void TfrmMain::FormShow() {
+    Flashbg->SetFocus();
+}
 
 void TfrmMain::FormClose(CloseAction& action) {
     action = CloseAction::Hide;

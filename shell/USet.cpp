@@ -47,8 +47,8 @@ Tfrmset::Tfrmset(Program& program) : QDialog(nullptr), program_(program) {
     Label2 = new QLabel(QStringLiteral("小提示"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setStyleSheet(QStringLiteral("color: #0a8a3a; font-size: 20px; font-weight: bold;"));
-    Label3 = new QLabel(
-        QStringLiteral("1、在大部分学习界面，双击动画播放内容，就可以最大化显示动画！"));
+    Label3 =
+        new QLabel(QStringLiteral("1、在大部分学习界面，双击动画播放内容，就可以最大化显示动画！"));
     Label4 = new QLabel(QStringLiteral(
         "2、绝大多数有“目录”的模块中，鼠标移到左侧，可以直接显示目录列表，方便选择！"));
     Label3->setWordWrap(true);
@@ -131,6 +131,8 @@ void Tfrmset::btnnotfullClick() {
     close();
 }
 
-void Tfrmset::BitBtn1Click() { close(); }
+void Tfrmset::BitBtn1Click() {
+    close();
+}
 
 } // namespace ludora

@@ -12,19 +12,22 @@ constexpr int kBarHeight = 23;
 }
 
 Tfrmsplash::Tfrmsplash(Program& program_)
-    : StageForm(program_, QStringLiteral("欢迎使用【Ludora】"), QSize(768, 480), CloseAction::Hide) {
+    : StageForm(program_, QStringLiteral("欢迎使用【Ludora】"), QSize(768, 480),
+                CloseAction::Hide) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     Flashbg->SetBackgroundColor(Qt::black);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: #1b1b2f; border: none; }"
-        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-        " stop:0 #ff9f1c, stop:0.5 #ffd23f, stop:1 #06d6a0); }"));
+    ProgressBar1->setStyleSheet(
+        QStringLiteral("QProgressBar { background: #1b1b2f; border: none; }"
+                       "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                       " stop:0 #ff9f1c, stop:0.5 #ffd23f, stop:1 #06d6a0); }"));
 }
 
-QRect Tfrmsplash::StageRect() const { return QRect(0, 0, width(), height() - kBarHeight); }
+QRect Tfrmsplash::StageRect() const {
+    return QRect(0, 0, width(), height() - kBarHeight);
+}
 
 void Tfrmsplash::SetProgress(int value) {
     ProgressBar1->setValue(value);
@@ -38,8 +41,8 @@ void Tfrmsplash::FormShow() {
     {
         ProfileFile ini(program.DataFile(QStringLiteral("Data/self/Set.ini")));
         bool ok = true;
-        const bool value = ini.ReadBool(QStringLiteral("UserSet"), QStringLiteral("bFullScreen"),
-                                        true, &ok);
+        const bool value =
+            ini.ReadBool(QStringLiteral("UserSet"), QStringLiteral("bFullScreen"), true, &ok);
         if (ok)
             fullScreen = value;
     }

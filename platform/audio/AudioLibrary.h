@@ -26,11 +26,11 @@ constexpr quint32 kPosByte = 0;               // byte positions
 // Error codes returned by ErrorGetCode.
 enum AudioError : int {
     kOk = 0,
-    kErrorFileOpen = 2,   // file missing or unreadable
-    kErrorHandle = 5,     // unknown or freed handle
-    kErrorFormat = 41,    // not a sound file we can decode
-    kErrorInit = 8,       // Init not called
-    kErrorNotAvail = 37,  // operation not available
+    kErrorFileOpen = 2,  // file missing or unreadable
+    kErrorHandle = 5,    // unknown or freed handle
+    kErrorFormat = 41,   // not a sound file we can decode
+    kErrorInit = 8,      // Init not called
+    kErrorNotAvail = 37, // operation not available
 };
 
 class AudioLibrary {

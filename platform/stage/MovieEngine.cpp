@@ -15,7 +15,9 @@ QString g_programFolder;
 AudioLibrary* g_audio = nullptr;
 QQmlEngine* g_engine = nullptr;
 
-QString KitImportPath() { return g_programFolder + QStringLiteral("Data/qml"); }
+QString KitImportPath() {
+    return g_programFolder + QStringLiteral("Data/qml");
+}
 
 // Movies are local files; anything that would reach the network is refused.
 class LocalOnlyAccessManager final : public QNetworkAccessManager {
@@ -61,8 +63,12 @@ void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {
         g_engine->addImportPath(KitImportPath());
 }
 
-const QString& MovieEngine::ProgramFolder() { return g_programFolder; }
+const QString& MovieEngine::ProgramFolder() {
+    return g_programFolder;
+}
 
-AudioLibrary* MovieEngine::Audio() { return g_audio; }
+AudioLibrary* MovieEngine::Audio() {
+    return g_audio;
+}
 
 } // namespace ludora

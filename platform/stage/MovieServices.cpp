@@ -14,7 +14,9 @@
 
 namespace ludora {
 
-QString MovieServices::programFolder() const { return MovieEngine::ProgramFolder(); }
+QString MovieServices::programFolder() const {
+    return MovieEngine::ProgramFolder();
+}
 
 QString MovieServices::LocalPath(const QString& path) {
     QString p = path.trimmed();
@@ -44,7 +46,9 @@ QString MovieServices::resolveUrl(const QString& path) const {
     return QUrl::fromLocalFile(info.absoluteFilePath()).toString();
 }
 
-bool MovieServices::exists(const QString& path) const { return !resolveUrl(path).isEmpty(); }
+bool MovieServices::exists(const QString& path) const {
+    return !resolveUrl(path).isEmpty();
+}
 
 QStringList MovieServices::readList(const QString& path, const QString& attribute,
                                     bool decode) const {

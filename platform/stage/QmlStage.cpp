@@ -13,7 +13,9 @@
 
 // The frame lives in the library's resources, which a static library must
 // register itself.
-static void InitStageResources() { Q_INIT_RESOURCE(stage); }
+static void InitStageResources() {
+    Q_INIT_RESOURCE(stage);
+}
 
 namespace ludora {
 namespace {
@@ -48,7 +50,9 @@ QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
     view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
 }
 
-QmlStage::~QmlStage() { Unload(); }
+QmlStage::~QmlStage() {
+    Unload();
+}
 
 void QmlStage::Unload() {
     if (root_) {
@@ -78,15 +82,16 @@ void QmlStage::LoadMovie(const QString& file) {
     QQmlEngine& engine = MovieEngine::Engine();
     QQmlComponent component(&engine, QUrl::fromLocalFile(path), QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
-        qCWarning(lcStage).noquote() << "movie cannot be loaded:" << file << component.errorString();
+        qCWarning(lcStage).noquote()
+            << "movie cannot be loaded:" << file << component.errorString();
         return;
     }
     context_ = new QQmlContext(engine.rootContext());
     QObject* object = component.beginCreate(context_);
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
-        qCWarning(lcStage).noquote() << "movie is not a visual item:" << file
-                                     << component.errorString();
+        qCWarning(lcStage).noquote()
+            << "movie is not a visual item:" << file << component.errorString();
         if (object)
             component.completeCreate();
         delete object;
@@ -150,17 +155,29 @@ QString QmlStage::GetVariable(const QString& name) const {
     return variables_.value(name);
 }
 
-void QmlStage::TCallFrame(const QString& target, int frame) { Invoke("callFrame", target, frame); }
+void QmlStage::TCallFrame(const QString& target, int frame) {
+    Invoke("callFrame", target, frame);
+}
 
-void QmlStage::GotoFrame(int frame) { Invoke("gotoFrame", frame); }
+void QmlStage::GotoFrame(int frame) {
+    Invoke("gotoFrame", frame);
+}
 
-void QmlStage::Play() { Invoke("play"); }
+void QmlStage::Play() {
+    Invoke("play");
+}
 
-void QmlStage::Stop() { Invoke("stop"); }
+void QmlStage::Stop() {
+    Invoke("stop");
+}
 
-bool QmlStage::IsPlaying() const { return root_ && root_->property("playing").toBool(); }
+bool QmlStage::IsPlaying() const {
+    return root_ && root_->property("playing").toBool();
+}
 
-QWidget* QmlStage::Widget() { return view_; }
+QWidget* QmlStage::Widget() {
+    return view_;
+}
 
 void QmlStage::SetBackgroundColor(const QColor& color) {
     view_->setClearColor(color);
@@ -168,8 +185,12 @@ void QmlStage::SetBackgroundColor(const QColor& color) {
         frame->setProperty("color", color);
 }
 
-void QmlStage::SetEnabled(bool enabled) { view_->setEnabled(enabled); }
+void QmlStage::SetEnabled(bool enabled) {
+    view_->setEnabled(enabled);
+}
 
-void QmlStage::SetFocus() { view_->setFocus(Qt::OtherFocusReason); }
+void QmlStage::SetFocus() {
+    view_->setFocus(Qt::OtherFocusReason);
+}
 
 } // namespace ludora

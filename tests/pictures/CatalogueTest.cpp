@@ -11,7 +11,9 @@
 namespace ludora::testing {
 namespace {
 
-Tfrmmulu* OpenCatalogue(Program& program) { return program.frmmulu; }
+Tfrmmulu* OpenCatalogue(Program& program) {
+    return program.frmmulu;
+}
 
 TEST_F(PicturesTest, CatalogueShowsTheCategoryAndPickingSteersTheLearningWindow) {
     WriteCategory(QStringLiteral("认识动物"), Entries(10));
@@ -30,14 +32,12 @@ TEST_F(PicturesTest, CatalogueShowsTheCategoryAndPickingSteersTheLearningWindow)
     // 99% of the main window's size.
     EXPECT_EQ(catalogue->Width(), 1920 * 99 / 100);
     EXPECT_EQ(catalogue->Height(), 1080 * 99 / 100);
-    QPointer<Tfrmbg> backdrop = QApplication::topLevelWidgets().isEmpty()
-                                    ? nullptr
-                                    : [] {
-                                          for (QWidget* w : QApplication::topLevelWidgets())
-                                              if (auto* bg = qobject_cast<Tfrmbg*>(w))
-                                                  return bg;
-                                          return static_cast<Tfrmbg*>(nullptr);
-                                      }();
+    QPointer<Tfrmbg> backdrop = QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* bg = qobject_cast<Tfrmbg*>(w))
+                return bg;
+        return static_cast<Tfrmbg*>(nullptr);
+    }();
     ASSERT_TRUE(backdrop);
     EXPECT_TRUE(backdrop->isVisible());
     EXPECT_FALSE(backdrop->isEnabled());

@@ -70,7 +70,8 @@ TEST_F(PicturesTest, StepsStopAtBothEndsWithTheirBoxes) {
     EXPECT_EQ(boxes[0].caption, QStringLiteral("[ 看图认物 ] 学习说明！"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("已经是本类第一项！"));
     EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("已经是本类最后一项！")));
-    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("也可以点击［练习］按钮进入有趣的练习模式！")));
+    EXPECT_TRUE(
+        boxes[1].text.contains(QStringLiteral("也可以点击［练习］按钮进入有趣的练习模式！")));
     EXPECT_EQ(boxes[1].owner, program->frmktrwall.data());
 }
 
@@ -156,7 +157,8 @@ TEST_F(PicturesTest, AutoBrowseStepsToTheEndThenStops) {
     EXPECT_EQ(Learn().PictureIndex, 2);
     EXPECT_FALSE(Learn().Timer1.isActive());
     ASSERT_EQ(fixture.dialogs.Messages().size(), 1);
-    EXPECT_TRUE(fixture.dialogs.Messages()[0].text.startsWith(QStringLiteral("已经是本类最后一项！")));
+    EXPECT_TRUE(
+        fixture.dialogs.Messages()[0].text.startsWith(QStringLiteral("已经是本类最后一项！")));
 }
 
 TEST_F(PicturesTest, AnyCommandPostponesTheNextAutomaticStep) {
@@ -218,11 +220,10 @@ TEST_F(PicturesTest, MissingCategoryShowsAnEmptyScreenThatStillCloses) {
 }
 
 TEST_F(PicturesTest, NamesWithQuotesFindTheirOwnValues) {
-    WriteCategory(QStringLiteral("认识其它"),
-                  {{"“书”", "book one", "shū", "a"},
-                   {"a\"b", "quote", "x", "b"},
-                   {"it's", "apostrophe", "y", "c"},
-                   {"a", "plain", "z", "d"}});
+    WriteCategory(QStringLiteral("认识其它"), {{"“书”", "book one", "shū", "a"},
+                                               {"a\"b", "quote", "x", "b"},
+                                               {"it's", "apostrophe", "y", "c"},
+                                               {"a", "plain", "z", "d"}});
     Start();
     OpenCategory("btnQT");
     QStringList english;

@@ -12,15 +12,17 @@ void PicturesTest::WriteCategory(const QString& name, const QList<Entry>& entrie
                       {QStringLiteral("EnglishName"), e.english},
                       {QStringLiteral("PingYin"), e.pinyin},
                       {QStringLiteral("JianJie"), e.intro}}});
-        const QString ext = jpgOnly.contains(e.chinese) ? QStringLiteral(".jpg") : QStringLiteral(".png");
+        const QString ext =
+            jpgOnly.contains(e.chinese) ? QStringLiteral(".jpg") : QStringLiteral(".png");
         fixture.Write(QStringLiteral("Data/picture/ktrw/") + e.chinese + ext, "picture");
         if (sounds) {
             fixture.WriteSound(QStringLiteral("Data/Sound/zici/") + e.chinese + ".mp3", 1.0);
             fixture.WriteSound(QStringLiteral("Data/Sound/word/") + e.english + ".mp3", 0.5);
         }
     }
-    fixture.WriteList(name, rows,
-                      {QStringLiteral("EnglishName"), QStringLiteral("PingYin"), QStringLiteral("JianJie")});
+    fixture.WriteList(
+        name, rows,
+        {QStringLiteral("EnglishName"), QStringLiteral("PingYin"), QStringLiteral("JianJie")});
 }
 
 QList<Entry> PicturesTest::Entries(int count) {

@@ -70,7 +70,8 @@ TEST_F(PracticeTest, FiveEntriesGiveFourDifferentPicturesWithTheAnswerInItsSlot)
     EXPECT_EQ(PracticeStage().GetVariable("strbiaoti"), QStringLiteral("(动物篇)"));
     for (int round = 0; round < 60; ++round) {
         const QStringList names = SlotNames();
-        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 4) << names.join(',').toStdString();
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), 4)
+            << names.join(',').toStdString();
         const int slot = PracticeStage().GetVariable("strkey").toInt();
         EXPECT_EQ(names[slot], Practice().PracticeAnswerName);
         EXPECT_EQ(PracticeStage().GetVariable("txttimu"), Practice().PracticeAnswerName);

@@ -30,8 +30,8 @@ TEST_P(ScaleControlTest, PlacesDesignUnits) {
     ScreenModeState mode;
     mode.ScreenMode = c.mode;
     mode.LayoutHeight = c.layoutHeight;
-    const QRect r = ScaleControl(mode, MakeScreen(c.screenW, c.screenH), c.design.x(),
-                                 c.design.y(), c.design.width(), c.design.height());
+    const QRect r = ScaleControl(mode, MakeScreen(c.screenW, c.screenH), c.design.x(), c.design.y(),
+                                 c.design.width(), c.design.height());
     EXPECT_EQ(r, c.expected);
 }
 

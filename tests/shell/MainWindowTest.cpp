@@ -5,9 +5,9 @@
 
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
+#include "shell/UMain.h"
 #include "shell/USet.h"
 #include "shell/USound.h"
-#include "shell/UMain.h"
 
 #include "activities/pictures/UKTRW.h"
 
@@ -69,8 +69,7 @@ TEST_F(MainWindowTest, NewInstallationStartsFullScreenWithAnEmptyProfile) {
     EXPECT_TRUE(p.mode.FullScreenOn);
     EXPECT_FALSE(p.FlickerFree);
     EXPECT_TRUE(p.UserName.isEmpty());
-    EXPECT_EQ(QRect(main.Left(), main.Top(), main.Width(), main.Height()),
-              QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(QRect(main.Left(), main.Top(), main.Width(), main.Height()), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(p.mode.LayoutHeight, 1080);
     // Windowed size saved for later: 4/5 of the screen in 768:480.
     EXPECT_EQ(p.mode.SavedClientHeight, 864);
@@ -119,8 +118,7 @@ TEST_F(MainWindowTest, WindowedThenFullScreenCoversTheScreenAndLaysOutTheNextWin
     Stage().Raise(QStringLiteral("btnFull"));
     EXPECT_EQ(p.mode.ScreenMode, kFullScreen);
     EXPECT_FALSE(main.Geometry().bordered);
-    EXPECT_EQ(QRect(main.Left(), main.Top(), main.Width(), main.Height()),
-              QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(QRect(main.Left(), main.Top(), main.Width(), main.Height()), QRect(0, 0, 1920, 1080));
     EXPECT_EQ(p.mode.SavedClientHeight, 864);
     EXPECT_EQ(p.mode.SavedClientWidth, 864 * 768 / 480);
 

@@ -39,9 +39,9 @@ TEST_F(SettingsDialogTest, NewInstallationShowsFullScreenAndProgressMemoryOn) {
 
 struct MemoryCase {
     const char* name;
-    const char* stored;  // RemChinese in the file, nullptr: absent
-    bool tick;           // CheckBox3 when saving
-    int expected;        // RemChinese after saving
+    const char* stored; // RemChinese in the file, nullptr: absent
+    bool tick;          // CheckBox3 when saving
+    int expected;       // RemChinese after saving
 };
 
 class ProgressMemoryTest : public SettingsDialogTest,

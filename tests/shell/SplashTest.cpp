@@ -59,8 +59,8 @@ TEST(Startup, ProgressRunsFromTenToAHundredBeforeTheMenuShows) {
     });
     CreateWindows(program, *splash);
 
-    EXPECT_THAT(progress, ::testing::ElementsAre(10, 20, 45, 50, 55, 60, 65, 70, 75, 80, 83, 86,
-                                                 90, 95, 100));
+    EXPECT_THAT(progress, ::testing::ElementsAre(10, 20, 45, 50, 55, 60, 65, 70, 75, 80, 83, 86, 90,
+                                                 95, 100));
     EXPECT_EQ(progressWhenMenuShown, 100);
     EXPECT_TRUE(program.frmMain->Visible());
     EXPECT_FALSE(splash->Visible());
