@@ -66,7 +66,7 @@ Tfrmset::Tfrmset(Program& program) : QDialog(nullptr), program_(program) {
 
     auto* settings = new QVBoxLayout;
     settings->setContentsMargins(40, 0, 40, 0);
-    settings->setSpacing(10);
+    settings->setSpacing(14);
     settings->addWidget(CheckBox1);
     settings->addWidget(CheckBox3);
     settings->addWidget(CheckBox2);
@@ -84,11 +84,13 @@ Tfrmset::Tfrmset(Program& program) : QDialog(nullptr), program_(program) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 18, 16, 18);
     layout->addWidget(Label1);
+    layout->addSpacing(4);
     layout->addLayout(settings);
-    layout->addSpacing(6);
+    layout->addStretch(1);
     layout->addWidget(Label2);
+    layout->addSpacing(4);
     layout->addLayout(tips);
-    layout->addStretch();
+    layout->addStretch(2);
     layout->addLayout(buttons);
 }
 
