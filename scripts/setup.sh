@@ -20,8 +20,8 @@ PACKAGES=(
     libpugixml-dev libsndfile1-dev libsdl2-dev
     # Chinese text
     fonts-noto-cjk
-    # content tools: speech, the emoji set comes from npm
-    espeak-ng nodejs npm
+    # content tools: speech (the emoji set comes from npm, below)
+    espeak-ng
     # tests, sanitizer build, screenshots without a display
     libgtest-dev libgmock-dev clang xvfb xauth imagemagick
 )
@@ -32,6 +32,10 @@ for p in "${PACKAGES[@]}"; do
         missing+=("$p")
     fi
 done
+# Node.js may come from elsewhere (its own npm included): only the command matters.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(nodejs npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     $SUDO apt-get update -q
