@@ -63,6 +63,10 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    // Where the movie's playhead is.
+    int Frame() const {
+        return stage->MovieRoot() ? stage->MovieRoot()->property("currentFrame").toInt() : -1;
+    }
     QObject* Find(const char* name) const {
         return stage->MovieRoot() ? stage->MovieRoot()->findChild<QObject*>(name) : nullptr;
     }
@@ -96,7 +100,10 @@ TEST_F(QmlStageTest, GetVariableReturnsWhatTheMovieSet) {
     // Undeclared names are kept too.
     stage->SetVariable("other", "x y");
     EXPECT_EQ(stage->GetVariable("other"), QStringLiteral("x y"));
-    EXPECT_EQ(stage->GetVariable("playing"), QStringLiteral("false"));
+    // The timeline's own state is not a variable a window can read or break.
+    EXPECT_EQ(stage->GetVariable("playing"), QString());
+    stage->SetVariable("currentFrame", "2");
+    EXPECT_EQ(Frame(), 0);
 }
 
 TEST_F(QmlStageTest, TCallFrameRunsActionsWithoutMovingThePlayhead) {
@@ -107,24 +114,24 @@ TEST_F(QmlStageTest, TCallFrameRunsActionsWithoutMovingThePlayhead) {
     stage->TCallFrame("_root", 9); // no such frame: nothing
     stage->TCallFrame("nobody", 1);
     EXPECT_EQ(stage->GetVariable("log"), QStringLiteral("02c"));
-    EXPECT_EQ(stage->GetVariable("currentFrame"), QStringLiteral("0"));
+    EXPECT_EQ(Frame(), 0);
 }
 
 TEST_F(QmlStageTest, TimelineGotoPlayStop) {
     stage->LoadMovie(folder + "movie.dll");
     EXPECT_FALSE(stage->IsPlaying());
     stage->GotoFrame(2);
-    EXPECT_EQ(stage->GetVariable("currentFrame"), QStringLiteral("2"));
+    EXPECT_EQ(Frame(), 2);
     EXPECT_TRUE(stage->GetVariable("log").endsWith('2'));
     stage->Play();
     EXPECT_TRUE(stage->IsPlaying());
     // Frame 2 is the last: playing loops back to 0 and runs its actions.
-    ASSERT_TRUE(WaitFor([&] { return stage->GetVariable("currentFrame") == "0"; }));
+    ASSERT_TRUE(WaitFor([&] { return Frame() == 0; }));
     stage->Stop();
     EXPECT_FALSE(stage->IsPlaying());
-    const QString at = stage->GetVariable("currentFrame");
+    const int at = Frame();
     QTest::qWait(300);
-    EXPECT_EQ(stage->GetVariable("currentFrame"), at);
+    EXPECT_EQ(Frame(), at);
 }
 
 TEST_F(QmlStageTest, ButtonsRaiseTheirCommandWithArguments) {
