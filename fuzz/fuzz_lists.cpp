@@ -2,14 +2,12 @@
 // crash, and a value read from a list must find its own entry again.
 #include "content/ListItems.h"
 #include "content/UReadXML.h"
+#include "fuzz/FuzzInput.h"
 #include "platform/Dialogs.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstdint>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -24,20 +22,10 @@ public:
     int messages = 0;
 };
 
-const QString& InputPath() {
-    static const QString path = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        const QString dir = QDir(shm).exists() ? shm : QDir::tempPath();
-        std::atexit([] { QFile::remove(InputPath()); });
-        return dir + QStringLiteral("/ludora-fuzz-lists-%1.xml").arg(getpid());
-    }();
-    return path;
-}
-
 QStringList ReadOrEmpty(QStringList (*read)(const QString&, const QString&, const QString&),
                         const QString& attribute, bool* failed) {
     try {
-        return read(InputPath(), QStringLiteral("list"), attribute);
+        return read(FuzzInputPath(), QStringLiteral("list"), attribute);
     } catch (const ludora::ContentFileError&) {
         *failed = true;
         return {};
@@ -48,7 +36,7 @@ QStringList ReadOrEmpty(QStringList (*read)(const QString&, const QString&, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
-        QFile file(InputPath());
+        QFile file(FuzzInputPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
@@ -59,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList indented = ReadOrEmpty(&ludora::ListAttributeIndented, "a", &failed);
 
     ludora::ContentDocument document;
-    const bool loaded = document.Load(InputPath());
+    const bool loaded = document.Load(FuzzInputPath());
     if (loaded == failed)
         std::abort(); // the readers and the document must agree on the file
 
     ludora::HiddenListBox list;
-    if (ludora::LoadListBox(InputPath(), document, list, "EnglishName") != 0)
+    if (ludora::LoadListBox(FuzzInputPath(), document, list, "EnglishName") != 0)
         std::abort();
     if (list.Items() != decoded || document.IsLoaded() != loaded)
         std::abort();

@@ -1,25 +1,13 @@
 // The settings file on arbitrary bytes: reading never fails on content, and a
 // write changes the one key it writes, whatever else the file holds.
+#include "fuzz/FuzzInput.h"
 #include "platform/ProfileFile.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <cstdint>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
-
-const QString& InputPath() {
-    static const QString path = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        const QString dir = QDir(shm).exists() ? shm : QDir::tempPath();
-        std::atexit([] { QFile::remove(InputPath()); });
-        return dir + QStringLiteral("/ludora-fuzz-profile-%1.ini").arg(getpid());
-    }();
-    return path;
-}
 
 struct Key {
     const char* section;
@@ -34,12 +22,12 @@ const Key kKeys[] = {{"UserSet", "User_Name"}, {"UserSet", "bFullScreen"},
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
-        QFile file(InputPath());
+        QFile file(FuzzInputPath());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    ludora::ProfileFile ini(InputPath());
+    ludora::ProfileFile ini(FuzzInputPath());
     QStringList before;
     for (const Key& k : kKeys) {
         bool ok = false;

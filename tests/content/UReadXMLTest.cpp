@@ -7,17 +7,14 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "GbkBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace ludora {
 namespace {
 
-QByteArray Gbk(const QString& text) {
-    QStringEncoder encoder("GBK");
-    QByteArray bytes = encoder.encode(text);
-    EXPECT_FALSE(encoder.hasError());
-    return bytes;
-}
+using testing::Gbk;
 
 QByteArray Utf8(const QString& text) {
     return text.toUtf8();

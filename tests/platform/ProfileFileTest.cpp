@@ -6,19 +6,14 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
+#include "GbkBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace ludora {
 namespace {
 
-// Written with Qt's own encoder so that the file does not depend on the code
-// under test.
-QByteArray Gbk(const QString& text) {
-    QStringEncoder encoder("GBK");
-    QByteArray bytes = encoder.encode(text);
-    EXPECT_FALSE(encoder.hasError());
-    return bytes;
-}
+using testing::Gbk;
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
