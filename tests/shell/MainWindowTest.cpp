@@ -78,7 +78,8 @@ TEST_F(MainWindowTest, NewInstallationStartsFullScreenWithAnEmptyProfile) {
 }
 
 TEST_F(MainWindowTest, GarbageSettingsFileGivesDefaults) {
-    fixture.Write(QStringLiteral("Data/self/Set.ini"), QByteArray("\x00\xff\xfe[User\x01", 11));
+    static const char garbage[] = "\x00\xff\xfe[User\x01\x80=\r\n\xfe";
+    fixture.Write(QStringLiteral("Data/self/Set.ini"), QByteArray(garbage, sizeof garbage - 1));
     MakeMain();
     EXPECT_TRUE(fixture.program->mode.FullScreenOn);
     EXPECT_TRUE(fixture.program->UserName.isEmpty());
