@@ -12,7 +12,6 @@ namespace ludora {
 
 Tfrmmulu::Tfrmmulu(Program& program_, Tfrmbg* backdrop)
     : StageForm(program_, QString(), QSize(768, 480), CloseAction::Free), backdrop_(backdrop) {
-    setWindowFlag(Qt::FramelessWindowHint);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     SetBordered(false);
 }

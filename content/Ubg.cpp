@@ -23,10 +23,11 @@ Tfrmbg::Tfrmbg(Program& program)
 void Tfrmbg::ShowOver(int left, int top) {
     const ScreenInfo screen = program_.Screen();
     if (program_.mode.FullScreenOn) {
-        setWindowFlag(Qt::FramelessWindowHint, true);
+        // Title-bar hints would make Qt drop the frameless hint.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setGeometry(0, 0, screen.width, screen.height);
     } else {
-        setWindowFlag(Qt::FramelessWindowHint, false);
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         move(left, top);
         resize(program_.mode.SavedClientWidth, program_.mode.SavedClientHeight);
     }

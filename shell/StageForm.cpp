@@ -188,8 +188,12 @@ void StageForm::ApplyToPlatform() {
             QWidget::hide();
         return;
     }
+    // Only the border follows the layout; staying on top is the window's own.
+    // A frameless window must not ask for title-bar parts: Qt would drop the
+    // frameless hint again.
     const Qt::WindowFlags wanted =
-        geometry_.bordered ? kBorderedFlags : (kBorderedFlags | Qt::FramelessWindowHint);
+        (geometry_.bordered ? kBorderedFlags : Qt::Window | Qt::FramelessWindowHint) |
+        (windowFlags() & Qt::WindowStaysOnTopHint);
     applying_ = true;
     if (windowFlags() != wanted)
         setWindowFlags(wanted);

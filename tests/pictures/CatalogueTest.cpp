@@ -32,6 +32,8 @@ TEST_F(PicturesTest, CatalogueShowsTheCategoryAndPickingSteersTheLearningWindow)
     // 99% of the main window's size.
     EXPECT_EQ(catalogue->Width(), 1920 * 99 / 100);
     EXPECT_EQ(catalogue->Height(), 1080 * 99 / 100);
+    EXPECT_TRUE(catalogue->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(catalogue->windowFlags().testFlag(Qt::FramelessWindowHint));
     QPointer<Tfrmbg> backdrop = QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* bg = qobject_cast<Tfrmbg*>(w))
@@ -41,6 +43,8 @@ TEST_F(PicturesTest, CatalogueShowsTheCategoryAndPickingSteersTheLearningWindow)
     ASSERT_TRUE(backdrop);
     EXPECT_TRUE(backdrop->isVisible());
     EXPECT_FALSE(backdrop->isEnabled());
+    EXPECT_TRUE(backdrop->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(backdrop->geometry(), QRect(0, 0, 1920, 1080));
 
     stage->MovieSets(QStringLiteral("iListIndex"), QStringLiteral("7"));
     stage->Raise(QStringLiteral("Listindex"));

@@ -42,6 +42,9 @@ TEST(Splash, NoSettingsFileCoversTheScreen) {
     EXPECT_FALSE(splash->Geometry().bordered);
     EXPECT_EQ(QRect(splash->Left(), splash->Top(), splash->Width(), splash->Height()),
               QRect(0, 0, 1280, 1024));
+    // Laying out for the mode changes the border only: the splash stays on top.
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST(Startup, ProgressRunsFromTenToAHundredBeforeTheMenuShows) {
