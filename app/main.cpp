@@ -39,5 +39,7 @@ int main(int argc, char** argv) {
     ludora::Machine machine(ludora::ExecutableFolder());
     ludora::Program program(machine.MakePlatform());
     ludora::StartProgram(program);
-    return app.exec();
+    const int result = app.exec();
+    ludora::CloseWindows();
+    return result;
 }

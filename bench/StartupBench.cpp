@@ -111,8 +111,10 @@ int main(int argc, char** argv) {
             std::printf("resident memory after start:       %.1f MB\n", rss);
             std::printf("CPU idle at the menu (%d s, music %s): %.2f %% of one core\n", idleSeconds,
                         music ? "playing" : "NOT playing", cpu);
-            QCoreApplication::quit();
+            QCoreApplication::exit(0);
         });
     });
-    return app.exec();
+    const int result = app.exec();
+    ludora::CloseWindows();
+    return result;
 }

@@ -23,7 +23,9 @@ Platform Machine::MakePlatform() {
     platform.stages = &stages_;
     platform.random = &ProgramRandom();
     platform.screen = PrimaryScreen;
-    platform.quit = [] { QCoreApplication::quit(); };
+    // exit(), not quit(): quit() first asks every window to close, and windows
+    // answer a close request with their own close (hide), which cancels it.
+    platform.quit = [] { QCoreApplication::exit(0); };
     return platform;
 }
 

@@ -77,6 +77,11 @@ void CreateWindows(Program& program, Tfrmsplash& splash) {
     splash.deleteLater();
 }
 
+void CloseWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        delete window;
+}
+
 void StartProgram(Program& program) {
     CreateWindows(program, *ShowSplash(program));
 }

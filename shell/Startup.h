@@ -14,4 +14,7 @@ void StartProgram(Program& program);
 Tfrmsplash* ShowSplash(Program& program);
 void CreateWindows(Program& program, Tfrmsplash& splash);
 
+// Frees every window while the program they refer to still exists.
+void CloseWindows();
+
 } // namespace ludora

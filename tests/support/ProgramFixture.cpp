@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "content/UReadXML.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +26,7 @@ ProgramFixture::ProgramFixture(ScreenInfo screen_)
 ProgramFixture::~ProgramFixture() {
     if (program) {
         // Windows hold references into the program: free them first.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            delete window;
+        CloseWindows();
         program.reset();
     }
 }
