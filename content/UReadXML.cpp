@@ -191,6 +191,11 @@ QString ReadListAttribute(const ContentDocument& document, const ListKey& key,
     return blank;
 }
 
+QStringList ListAttributeOf(const ContentDocument& document, const QString& element,
+                            const QString& attribute, bool decode) {
+    return Values(document, element, attribute, decode ? Form::Decoded : Form::Raw);
+}
+
 QStringList ListAttributeDecoded(const QString& file, const QString& element,
                                  const QString& attribute) {
     return ReadList(file, element, attribute, Form::Decoded);

@@ -68,6 +68,11 @@ QStringList ListAttributeRaw(const QString& file, const QString& element, const 
 QStringList ListAttributeIndented(const QString& file, const QString& element,
                                   const QString& attribute);
 
+// The same for a document already loaded (one parse for several attributes);
+// empty when it is not loaded.
+QStringList ListAttributeOf(const ContentDocument& document, const QString& element,
+                            const QString& attribute, bool decode);
+
 struct ContentFileError {
     QString file;
 };

@@ -1,5 +1,6 @@
 #include "shell/Machine.h"
 
+#include "content/MovieServices.h"
 #include "platform/Random.h"
 #include "platform/stage/MovieEngine.h"
 
@@ -11,6 +12,7 @@ namespace ludora {
 
 Machine::Machine(const QString& programFolder)
     : programFolder_(programFolder), audio_(AudioLibrary::CreateDefault()) {
+    RegisterMovieServices();
     MovieEngine::Configure(programFolder_, audio_.get());
     ProgramRandom().Randomize();
 }

@@ -1,7 +1,5 @@
 #include "platform/stage/MovieEngine.h"
 
-#include "platform/stage/MovieServices.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -46,7 +44,6 @@ public:
 
 QQmlEngine& MovieEngine::Engine() {
     if (!g_engine) {
-        RegisterMovieServices();
         g_engine = new QQmlEngine();
         static LocalOnlyFactory factory;
         g_engine->setNetworkAccessManagerFactory(&factory);

@@ -1,7 +1,7 @@
 #pragma once
 // The one QML engine every stage shares. It imports the movie kit from
-// Data/qml, reads local files only, and offers movies a few native services
-// (module "LudoraNative": path resolution, content lists, the movie's own sounds).
+// Data/qml and reads local files only. The native services movies use
+// (module "LudoraNative") are registered by the content layer.
 #include <QString>
 
 class QQmlEngine;

@@ -1,5 +1,7 @@
 // One QApplication for every test program, on the offscreen platform with the
 // software scene graph and no sound device, whatever the caller's environment.
+#include "content/MovieServices.h"
+
 #include <QApplication>
 #include <QQuickWindow>
 
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("SDL_AUDIODRIVER", "dummy");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
+    ludora::RegisterMovieServices();
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

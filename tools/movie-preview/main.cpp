@@ -10,7 +10,9 @@
 #include "platform/stage/QmlStage.h"
 #include "shell/Fonts.h"
 
+#include "content/MovieServices.h"
 #include <QAccessible>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -130,6 +132,7 @@ int main(int argc, char** argv) {
     if (QFileInfo(movie).isRelative() && !QFileInfo::exists(movie))
         movie = folder + movie;
 
+    ludora::RegisterMovieServices();
     ludora::MovieEngine::Configure(folder, nullptr);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Ludora movie preview"));

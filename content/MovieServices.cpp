@@ -1,16 +1,15 @@
-#include "platform/stage/MovieServices.h"
+#include "content/MovieServices.h"
 
 #include "content/UReadXML.h"
 #include "platform/DataPaths.h"
 #include "platform/audio/AudioLibrary.h"
 #include "platform/stage/MovieEngine.h"
+#include "shell/USound.h"
 
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QVariantMap>
-
-#include <pugixml.hpp>
 
 namespace ludora {
 
@@ -66,30 +65,26 @@ QVariantList MovieServices::readEntries(const QString& path, const QStringList& 
     ContentDocument doc;
     if (!doc.Load(ResolveAbsolute(LocalPath(path))))
         return {};
+    QList<QStringList> columns;
+    for (const QString& name : attributes)
+        columns.append(ListAttributeOf(doc, QStringLiteral("list"), name, decoded.contains(name)));
+    const qsizetype count = columns.isEmpty() ? 0 : columns.first().size();
     QVariantList entries;
-    for (const pugi::xml_node& node : doc.Document().document_element().children("list")) {
+    for (qsizetype row = 0; row < count; ++row) {
         QVariantMap entry;
-        for (const QString& name : attributes) {
-            const QString stored =
-                QString::fromUtf8(node.attribute(name.toUtf8().constData()).value());
-            entry.insert(name, decoded.contains(name) ? DecodeText(stored) : stored);
-        }
+        for (qsizetype i = 0; i < attributes.size(); ++i)
+            entry.insert(attributes[i], columns[i][row]);
         entries.append(entry);
     }
     return entries;
 }
 
 void MovieServices::playSound(const QString& name) {
-    AudioLibrary* audio = MovieEngine::Audio();
-    if (!audio)
-        return;
-    audio->StreamFree(sound_);
-    sound_ = 0;
-    const QString file = ResolvePath(MovieEngine::ProgramFolder(),
-                                     QStringLiteral("Data/Sound/movie/") + name + ".mp3");
-    sound_ = audio->StreamCreateFile(false, file, 0, 0, kUnicode);
-    if (sound_)
-        audio->ChannelPlay(sound_, false);
+    if (AudioLibrary* audio = MovieEngine::Audio())
+        Sounds::Replace(
+            *audio, sound_,
+            ResolvePath(MovieEngine::ProgramFolder(),
+                        QStringLiteral("Data/Sound/movie/") + name + QStringLiteral(".mp3")));
 }
 
 void MovieServices::stopSound() {

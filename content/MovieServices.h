@@ -1,6 +1,8 @@
 #pragma once
 // Native services for movies, as the QML singleton `Native` of module
 // "LudoraNative 1.0". Movies never touch files from JavaScript: they ask here.
+// Registered once by whoever runs movies (the program, the tests, the tools),
+// before the first movie loads.
 #include <QObject>
 #include <QString>
 #include <QVariantList>
