@@ -101,6 +101,11 @@ void StageForm::tim_formTimer() {
     FlipOffScreen();
 }
 
+void StageForm::SetGeometry(const FormGeometry& geometry) {
+    geometry_ = geometry;
+    ApplyToPlatform();
+}
+
 void StageForm::SetBounds(int left, int top, int width, int height) {
     geometry_.left = left;
     geometry_.top = top;

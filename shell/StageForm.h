@@ -52,6 +52,7 @@ public:
     int Height() const { return geometry_.Height(); }
     int ClientWidth() const { return geometry_.clientWidth; }
     int ClientHeight() const { return geometry_.clientHeight; }
+    void SetGeometry(const FormGeometry& geometry);
     void SetBounds(int left, int top, int width, int height);
     void SetPosition(int left, int top);
     void SetClientSize(int width, int height);

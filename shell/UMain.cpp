@@ -42,9 +42,9 @@ void TfrmMain::FormCreate() {
     program.mode.ScreenMode = program.mode.FullScreenOn ? kFullScreen : kNotFullScreen;
 
     // Windowed size, kept for every window laid out in windowed mode.
-    const int h0 = ClientHeight();
-    SetOuterHeight(program.Screen().height * 4 / 5);
-    SetClientSize(ClientWidth() * ClientHeight() / h0, ClientHeight());
+    FormGeometry windowed = Geometry();
+    SizeForWindowedMode(windowed, program.Screen(), windowed.clientHeight);
+    SetGeometry(windowed);
     program.mode.SavedClientHeight = ClientHeight();
     program.mode.SavedClientWidth = ClientWidth();
 
@@ -166,10 +166,10 @@ void TfrmMain::FlashbgFSCommand(const QString& command, const QString& args) {
         if (program.frmset)
             program.frmset->ShowDialog();
     } else if (command == QLatin1String("btnCloseMusic")) {
-        program.audio().ChannelStop(program.sounds().BackgroundMusic);
+        program.sounds().PauseBackgroundMusic();
         program.MusicOn = false;
     } else if (command == QLatin1String("btnOpenMusic")) {
-        program.audio().ChannelPlay(program.sounds().BackgroundMusic, false);
+        program.sounds().ResumeBackgroundMusic();
         program.MusicOn = true;
     } else if (command == QLatin1String("btnWeb")) {
         program.dialogs().OpenWebPage(QUrl::fromLocalFile(program.DataFile(kWebPage)));

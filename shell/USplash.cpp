@@ -52,10 +52,9 @@ void Tfrmsplash::FormShow() {
         SetBounds(0, 0, screen.width, screen.height);
     } else {
         FormGeometry g = Geometry();
-        const int h0 = g.clientHeight;
-        SizeForWindowedMode(g, screen, h0);
+        SizeForWindowedMode(g, screen, g.clientHeight);
         CentreWindowed(g, screen);
-        SetBounds(g.left, g.top, g.Width(), g.Height());
+        SetGeometry(g);
     }
     LayoutStage();
     ProgressBar1->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
