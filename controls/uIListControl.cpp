@@ -562,17 +562,22 @@ void TIListControl::PressSelect(int index) {
     Invalidate();
 }
 
+bool TIListControl::PressOnScrollBar(const QPoint& p) {
+    if (FVBar->PartAt(p) == spNone)
+        return false;
+    FBarMouse = true;
+    FVBar->MouseDown(p);
+    return true;
+}
+
 void TIListControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
     const QPoint p = event->position().toPoint();
-    if (FVBar->PartAt(p) != spNone) {
-        FBarMouse = true;
-        FVBar->MouseDown(p);
+    if (PressOnScrollBar(p))
         return;
-    }
     FClicked = true;
     const int item = ItemAtPoint(p);
     if (item >= 0) {
@@ -724,12 +729,9 @@ void TIListControl::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     const QPoint p = event->position().toPoint();
-    if (FVBar->PartAt(p) != spNone) {
-        // The bar takes the second click of a double click as another press.
-        FBarMouse = true;
-        FVBar->MouseDown(p);
+    // The bar takes the second click of a double click as another press.
+    if (PressOnScrollBar(p))
         return;
-    }
     setFocus(Qt::MouseFocusReason);
     const int item = ItemAtPoint(p);
     if (item >= 0)

@@ -196,6 +196,8 @@ protected:
 
 private:
     int MaxTopIndex() const;
+    // A left press on the scroll bar goes to the bar; false when it missed it.
+    bool PressOnScrollBar(const QPoint& p);
     void SetTopInternal(int index, bool slide);
     void ScrollRows(int rows, bool slide);
     int TopToSee(int index) const;
