@@ -11,16 +11,12 @@
 namespace ludora::testing {
 namespace {
 
-Tfrmmulu* OpenCatalogue(Program& program) {
-    return program.frmmulu;
-}
-
 TEST_F(PicturesTest, CatalogueShowsTheCategoryAndPickingSteersTheLearningWindow) {
     WriteCategory(QStringLiteral("认识动物"), Entries(10));
     Start();
     OpenCategory();
     LearnStage().Raise(QStringLiteral("btnmulu"));
-    QPointer<Tfrmmulu> catalogue = OpenCatalogue(*program);
+    QPointer<Tfrmmulu> catalogue = program->frmmulu;
     ASSERT_TRUE(catalogue);
     EXPECT_EQ(program->CatalogueName, QStringLiteral("认识动物"));
     FakeStage* stage = fixture.StageOf(catalogue);
@@ -34,12 +30,11 @@ TEST_F(PicturesTest, CatalogueShowsTheCategoryAndPickingSteersTheLearningWindow)
     EXPECT_EQ(catalogue->Height(), 1080 * 99 / 100);
     EXPECT_TRUE(catalogue->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(catalogue->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QPointer<Tfrmbg> backdrop = QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* bg = qobject_cast<Tfrmbg*>(w))
-                return bg;
-        return static_cast<Tfrmbg*>(nullptr);
-    }();
+    QPointer<Tfrmbg> backdrop;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<Tfrmbg*>(window))
+            backdrop = found;
+    }
     ASSERT_TRUE(backdrop);
     EXPECT_TRUE(backdrop->isVisible());
     EXPECT_FALSE(backdrop->isEnabled());
