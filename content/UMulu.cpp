@@ -1,12 +1,9 @@
 #include "content/UMulu.h"
 
-#include "activities/pictures/UKtrwAll.h"
 #include "content/Ubg.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
-
-#include <QSet>
 
 namespace ludora {
 
@@ -57,26 +54,16 @@ void Tfrmmulu::FormClose(CloseAction& action) {
     action = CloseAction::Free;
 }
 
+void RegisterCatalogueOwner(Program& program, const QString& list, QObject* window,
+                            std::function<bool(int)> take) {
+    program.CatalogueOwners.insert(list, ListOwner{window, std::move(take)});
+}
+
 bool SteerCatalogueOwner(Program& program, const QString& name, int index) {
-    // Lists owned by the lesson windows of the other areas; those windows take
-    // their catalogue picks as they are added.
-    static const QSet<QString> otherOwners = {
-        QStringLiteral("知识大课堂"), QStringLiteral("学成语"),     QStringLiteral("绕口令"),
-        QStringLiteral("中文儿歌"),   QStringLiteral("英文儿歌"),   QStringLiteral("童谣"),
-        QStringLiteral("学古诗"),     QStringLiteral("弟子规"),     QStringLiteral("语文游戏"),
-        QStringLiteral("童话故事"),   QStringLiteral("寓言故事"),   QStringLiteral("英语故事"),
-        QStringLiteral("快乐连线"),   QStringLiteral("布置与装扮"), QStringLiteral("趣味填色"),
-        QStringLiteral("跟我学折纸"), QStringLiteral("轻松说口语"), QStringLiteral("趣味游戏"),
-        QStringLiteral("数学游戏"),   QStringLiteral("数学讲堂"),   QStringLiteral("图形天地"),
-        QStringLiteral("七巧板"),     QStringLiteral("空间与方位")};
-    if (otherOwners.contains(name))
+    const auto owner = program.CatalogueOwners.constFind(name);
+    if (owner == program.CatalogueOwners.constEnd() || !owner->window || !owner->take)
         return false;
-    Tfrmktrwall* learning = program.frmktrwall;
-    if (!learning || index < 0 || index >= learning->lbList.GetCount())
-        return false;
-    learning->PictureIndex = index;
-    learning->Getrec(QStringLiteral("iListIndex"));
-    return true;
+    return owner->take(index);
 }
 
 void RequestCatalogue(StageForm& requester, const QString& name, const QString& hint) {

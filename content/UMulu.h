@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace ludora {
 
 class Tfrmbg;
@@ -28,8 +30,13 @@ private:
 // list `name`. hint "看图认物" takes the pictures from Data/picture/ktrw/.
 void RequestCatalogue(StageForm& requester, const QString& name, const QString& hint);
 
+// A window that shows the list `list` takes the entries picked for it: `take`
+// gets the picked index and says whether it used it. Registering again replaces.
+void RegisterCatalogueOwner(Program& program, const QString& list, QObject* window,
+                            std::function<bool(int)> take);
+
 // Hands a picked entry to the window that owns the list `name`. False when
-// that window is not there.
+// no window owns it or that window is gone.
 bool SteerCatalogueOwner(Program& program, const QString& name, int index);
 
 } // namespace ludora

@@ -4,6 +4,7 @@
 // given at start-up (real ones by the program, doubles by tests).
 #include "shell/Position_Scale.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -41,6 +42,14 @@ struct Platform {
     std::function<void()> quit;
 };
 
+// A window that owns a named content list and takes the entry a child picks
+// for it in the catalogue. Windows register themselves, so the shared layers
+// name no area; an owner that is gone takes nothing.
+struct ListOwner {
+    QPointer<QObject> window;
+    std::function<bool(int index)> take;
+};
+
 class Program {
 public:
     explicit Program(Platform platform);
@@ -71,6 +80,7 @@ public:
     ScreenModeState mode; // ScreenMode, FullScreenOn, SavedClientHeight/Width, LayoutHeight
     QString ProgramFolderURL;
     QString CatalogueName;
+    QHash<QString, ListOwner> CatalogueOwners; // list name -> its window
 
     // --- windows that live for the whole run (null until created) ---
     QPointer<Tfrmsplash> frmsplash;

@@ -22,6 +22,20 @@ Tfrmktrwall::Tfrmktrwall(Program& program_)
     timok.setInterval(10);
     connect(&Timer1, &QTimer::timeout, this, &Tfrmktrwall::Timer1Timer);
     connect(&timok, &QTimer::timeout, this, &Tfrmktrwall::timokTimer);
+
+    // The hub's categories and the two lists the Chinese corner opens here.
+    QStringList lists = {QStringLiteral("动动脑"), QStringLiteral("百科知识")};
+    for (const TfrmKtrw::Category& category : TfrmKtrw::Categories())
+        lists << category.name;
+    for (const QString& list : lists) {
+        RegisterCatalogueOwner(program, list, this, [this](int index) {
+            if (index < 0 || index >= lbList.GetCount())
+                return false;
+            PictureIndex = index;
+            Getrec(QStringLiteral("iListIndex"));
+            return true;
+        });
+    }
 }
 
 QString Tfrmktrwall::PicturePath(const Program& program, const QString& name) {

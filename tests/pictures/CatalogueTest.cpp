@@ -63,6 +63,21 @@ TEST_F(PicturesTest, LeavingTheCatalogueKeepsTheEntry) {
     EXPECT_TRUE(catalogue.isNull());
 }
 
+TEST_F(PicturesTest, ACatalogueOwnerThatIsGoneTakesNothing) {
+    Start();
+    int taken = -1;
+    auto* window = new QObject;
+    RegisterCatalogueOwner(*program, QStringLiteral("学成语"), window, [&](int index) {
+        taken = index;
+        return true;
+    });
+    EXPECT_TRUE(SteerCatalogueOwner(*program, QStringLiteral("学成语"), 2));
+    EXPECT_EQ(taken, 2);
+    delete window;
+    EXPECT_FALSE(SteerCatalogueOwner(*program, QStringLiteral("学成语"), 3));
+    EXPECT_EQ(taken, 2);
+}
+
 TEST_F(PicturesTest, CataloguePicksOutsideTheListOrOfOtherOwnersChangeNothing) {
     WriteCategory(QStringLiteral("认识动物"), Entries(5));
     Start();
@@ -71,7 +86,8 @@ TEST_F(PicturesTest, CataloguePicksOutsideTheListOrOfOtherOwnersChangeNothing) {
     EXPECT_FALSE(SteerCatalogueOwner(*program, QStringLiteral("认识动物"), -1));
     EXPECT_FALSE(SteerCatalogueOwner(*program, QStringLiteral("学成语"), 2));
     EXPECT_EQ(Learn().PictureIndex, 0);
-    // A list that is not in the owners' table steers the picture window.
+    // Only a list the picture window registered steers it.
+    EXPECT_FALSE(SteerCatalogueOwner(*program, QStringLiteral("no such list"), 1));
     EXPECT_TRUE(SteerCatalogueOwner(*program, QStringLiteral("交通工具"), 3));
     EXPECT_EQ(Learn().PictureIndex, 3);
 
