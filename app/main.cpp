@@ -1,4 +1,5 @@
 // Ludora: the program's entry. Everything else lives in the library.
+#include "activities/Areas.h"
 #include "platform/DataPaths.h"
 #include "shell/Fonts.h"
 #include "shell/Machine.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 
     ludora::Machine machine(ludora::ExecutableFolder());
     ludora::Program program(machine.MakePlatform());
+    ludora::RegisterAreas(program);
     ludora::StartProgram(program);
     const int result = app.exec();
     ludora::CloseWindows();

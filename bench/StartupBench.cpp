@@ -6,6 +6,7 @@
 // Prints: time from process start to the main menu's first painted frame,
 // resident memory after start, and CPU use while idle at the menu with the
 // music playing.
+#include "activities/Areas.h"
 #include "platform/DataPaths.h"
 #include "platform/stage/Stage.h"
 #include "shell/Fonts.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     ludora::Machine machine(folder);
     ludora::AudioLibrary* audio = &machine.Audio();
     ludora::Program program(machine.MakePlatform());
+    ludora::RegisterAreas(program);
 
     FirstPaint firstPaint;
     ludora::Tfrmsplash* splash = ludora::ShowSplash(program);

@@ -2,6 +2,7 @@
 // The program-wide state and services every window shares. The main window
 // sets the screen mode, profile and music state; the platform services are
 // given at start-up (real ones by the program, doubles by tests).
+#include "shell/AreaTable.h"
 #include "shell/Position_Scale.h"
 
 #include <QHash>
@@ -81,6 +82,7 @@ public:
     QString ProgramFolderURL;
     QString CatalogueName;
     QHash<QString, ListOwner> CatalogueOwners; // list name -> its window
+    AreaTable areas;                           // filled by the areas before start-up
 
     // --- windows that live for the whole run (null until created) ---
     QPointer<Tfrmsplash> frmsplash;

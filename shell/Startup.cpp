@@ -6,43 +6,14 @@
 #include "shell/USet.h"
 #include "shell/USplash.h"
 
-#include "activities/pictures/UKTRW.h"
-#include "activities/pictures/UKtrwAll.h"
-#include "activities/pictures/U_PubForm.h"
-#include "activities/pictures/Uktrw_lianxi.h"
-
 #include <QApplication>
-
-#include <functional>
-#include <vector>
 
 namespace ludora {
 namespace {
 
-struct Step {
-    int progress;
-    std::vector<std::function<void(Program&)>> create;
-};
-
-// The windows that live for the whole run, in the order they are made. An area
-// adds its windows to its step when it is built.
-const std::vector<Step>& Steps() {
-    static const std::vector<Step> steps = {
-        {50, {[](Program& p) { p.frmKtrw = CreateForm<TfrmKtrw>(p); }}},
-        {55, {}},
-        {60, {}},
-        {65, {}},
-        {70, {[](Program& p) { p.frmktrw_lianxi = CreateForm<Tfrmktrw_lianxi>(p); }}},
-        {75, {[](Program& p) { p.frmktrwall = CreateForm<Tfrmktrwall>(p); }}},
-        {80, {}},
-        {83, {[](Program& p) { p.frm_PubForm = CreateForm<Tfrm_PubForm>(p); }}},
-        {86, {}},
-        {90, {}},
-        {95, {[](Program& p) { p.frmset = new Tfrmset(p); }}},
-        {100, {[](Program& p) { p.frminfo = new Tfrminfo(p); }}},
-    };
-    return steps;
-}
+// The progress the bar shows after each start-up step; the areas' windows that
+// live for the whole run are made at the step they registered for.
+constexpr int kSteps[] = {50, 55, 60, 65, 70, 75, 80, 83, 86, 90};
 
 } // namespace
 
@@ -65,11 +36,14 @@ void CreateWindows(Program& program, Tfrmsplash& splash) {
     program.frmMain = CreateForm<TfrmMain>(program);
     splash.SetProgress(45);
 
-    for (const Step& step : Steps()) {
-        for (const auto& create : step.create)
-            create(program);
-        splash.SetProgress(step.progress);
+    for (const int progress : kSteps) {
+        program.areas.CreateLastingWindows(progress, program);
+        splash.SetProgress(progress);
     }
+    program.frmset = new Tfrmset(program);
+    splash.SetProgress(95);
+    program.frminfo = new Tfrminfo(program);
+    splash.SetProgress(100);
 
     program.frmMain->Show();
     splash.Close();

@@ -10,8 +10,6 @@
 #include "shell/USet.h"
 #include "shell/USound.h"
 
-#include "activities/pictures/UKTRW.h"
-
 #include <QUrl>
 
 namespace ludora {
@@ -159,9 +157,6 @@ void TfrmMain::FlashbgFSCommand(const QString& command, const QString& args) {
         SwitchScreenMode(true);
     } else if (command == QLatin1String("btnNotFull")) {
         SwitchScreenMode(false);
-    } else if (command == QLatin1String("btnKTRW")) {
-        if (program.frmKtrw)
-            OpenWindow(program.frmKtrw);
     } else if (command == QLatin1String("btnset")) {
         if (program.frmset)
             program.frmset->ShowDialog();
@@ -173,9 +168,10 @@ void TfrmMain::FlashbgFSCommand(const QString& command, const QString& args) {
         program.MusicOn = true;
     } else if (command == QLatin1String("btnWeb")) {
         program.dialogs().OpenWebPage(QUrl::fromLocalFile(program.DataFile(kWebPage)));
+    } else {
+        // The learning areas ("btnKTRW", "btnYWTD", ...) registered their own.
+        program.areas.RunMenuCommand(command, program, *this);
     }
-    // "btnYWTD", "btnYYGJ", "btnSXLY", "btnYZXLY", "btnWSQQS", "btnDTT", "btnzhlx",
-    // "btnZSDKT", "btnMusic": their areas open here as they are added.
 }
 
 } // namespace ludora

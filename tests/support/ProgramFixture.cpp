@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "activities/Areas.h"
 
 #include "content/UReadXML.h"
 #include "shell/Startup.h"
@@ -97,6 +98,7 @@ Program& ProgramFixture::MakeProgram() {
     platform.screen = [this] { return screen; };
     platform.quit = [this] { ++quits; };
     program = std::make_unique<Program>(platform);
+    RegisterAreas(*program);
     return *program;
 }
 
