@@ -72,7 +72,9 @@ UserFolders ProgramFolderUserFolders(const QString& programFolder) {
 
 UserFolders ChooseUserFolders(const UserEnvironment& env) {
     const UserFolders own = ProgramFolderUserFolders(env.programFolder);
-    const auto canWrite = [&](const QString& folder) { return env.canWrite && env.canWrite(folder); };
+    const auto canWrite = [&](const QString& folder) {
+        return env.canWrite && env.canWrite(folder);
+    };
     // A build folder the user can write keeps everything beside the program.
     if (!env.installed && canWrite(own.settings))
         return own;
@@ -120,8 +122,8 @@ bool MakeUserFolder(const QString& folder) {
     const QString parent = QFileInfo(path).absolutePath();
     if (parent == path || !MakeUserFolder(parent))
         return false;
-    return QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner) ||
+    return QDir().mkdir(path,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) ||
            QFileInfo(path).isDir();
 }
 

@@ -39,12 +39,12 @@ struct UserFolders {
 // What the choice depends on. The program reads it from the machine
 // (MachineUserEnvironment); tests describe the machine they want.
 struct UserEnvironment {
-    QString programFolder;      // ends with '/'
-    bool installed = false;     // the program folder is <prefix>/share/ludora/
-    QString home;               // $HOME
-    QString configHome;         // $XDG_CONFIG_HOME (ignored unless absolute)
-    QString dataHome;           // $XDG_DATA_HOME (ignored unless absolute)
-    QString picturesFolder;     // the user's pictures folder; empty: ~/Pictures
+    QString programFolder;  // ends with '/'
+    bool installed = false; // the program folder is <prefix>/share/ludora/
+    QString home;           // $HOME
+    QString configHome;     // $XDG_CONFIG_HOME (ignored unless absolute)
+    QString dataHome;       // $XDG_DATA_HOME (ignored unless absolute)
+    QString picturesFolder; // the user's pictures folder; empty: ~/Pictures
     // True when files can be made in folder, or in the nearest existing folder
     // above it when it does not exist yet.
     std::function<bool(const QString& folder)> canWrite;

@@ -109,9 +109,8 @@ void TfrmMain::StartAudio() {
 void TfrmMain::CheckNotice() {
     // Whether the notice was seen is the user's: their own copy once there is one.
     const QString mine = program.UserFile(UserFileKind::State, QStringLiteral("news.txt"));
-    const QString file = QFileInfo::exists(mine)
-                             ? mine
-                             : program.DataFile(QStringLiteral("DATA/systxt/news.txt"));
+    const QString file =
+        QFileInfo::exists(mine) ? mine : program.DataFile(QStringLiteral("DATA/systxt/news.txt"));
     if (!LoadLines(file, Memo1))
         Memo1 = QStringList{kNewsSeen};
     if (Memo1.isEmpty() || Memo1.first() != kNewsFirst)

@@ -16,7 +16,7 @@ struct Validation {
     QString output;
 };
 
-Validation Run(const QString& program, const QStringList& args) {
+Validation RunValidator(const QString& program, const QStringList& args) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, args);
@@ -42,7 +42,7 @@ class Validators : public ::testing::TestWithParam<ValidatorCase> {};
 TEST_P(Validators, PassWithoutErrorsOrWarnings) {
     const ValidatorCase& c = GetParam();
     ASSERT_TRUE(QFileInfo(c.file).isFile()) << c.file;
-    const Validation v = Run(QString::fromUtf8(c.program), c.args + QStringList{c.file});
+    const Validation v = RunValidator(QString::fromUtf8(c.program), c.args + QStringList{c.file});
     EXPECT_EQ(v.exitCode, 0) << v.output.toStdString();
     EXPECT_FALSE(v.output.contains(QStringLiteral("error"), Qt::CaseInsensitive))
         << v.output.toStdString();

@@ -2,8 +2,8 @@
 // program started from there by a user whose home is empty. Its data is found
 // in the prefix, its settings are kept in the user's home, and the installed
 // files never change.
-#include "ScriptedDialogs.h"
 #include "FakeStage.h"
+#include "ScriptedDialogs.h"
 
 #include "platform/DataPaths.h"
 #include "platform/ProfileFile.h"
@@ -67,8 +67,8 @@ protected:
         QProcess install;
         install.start(QStringLiteral(LUDORA_CMAKE),
                       {"--install", LUDORA_BUILD_DIR, "--prefix", prefixDir->path()});
-        installed = install.waitForFinished(180000) && install.exitStatus() == QProcess::NormalExit &&
-                    install.exitCode() == 0;
+        installed = install.waitForFinished(180000) &&
+                    install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
         if (!installed)
             installLog = install.readAllStandardError() + install.readAllStandardOutput();
     }
@@ -81,9 +81,7 @@ protected:
         ASSERT_TRUE(home.isValid());
         savedHome = qgetenv("HOME");
     }
-    void TearDown() override {
-        qputenv("HOME", savedHome);
-    }
+    void TearDown() override { qputenv("HOME", savedHome); }
 
     static inline QTemporaryDir* prefixDir = nullptr;
     static inline QString prefix;
@@ -98,7 +96,8 @@ TEST_F(Installed, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix) {
     for (const QString& file :
          {prefix + "bin/ludora", share + "ludora/Data/DLL/DFS.dll",
           share + "ludora/Data/qml/Ludora/qmldir", share + "ludora/Data/LICENSES.md",
-          share + "applications/" + kAppId + ".desktop", share + "metainfo/" + kAppId + ".metainfo.xml",
+          share + "applications/" + kAppId + ".desktop",
+          share + "metainfo/" + kAppId + ".metainfo.xml",
           share + "icons/hicolor/scalable/apps/" + kAppId + ".svg",
           share + "icons/hicolor/48x48/apps/" + kAppId + ".png",
           share + "icons/hicolor/256x256/apps/" + kAppId + ".png", share + "doc/ludora/copyright",
@@ -152,8 +151,7 @@ TEST_F(Installed, StartsForAUserWithAnEmptyHomeAndWritesOnlyThere) {
 // the boxes are scripted and the stages fake, as nothing here is about them.
 class InstalledRun {
 public:
-    InstalledRun()
-        : machine_(LocateProgramFolder(prefix + "bin/")) {
+    InstalledRun() : machine_(LocateProgramFolder(prefix + "bin/")) {
         Platform platform = machine_.MakePlatform();
         platform.dialogs = &dialogs_;
         platform.stages = &stages_;

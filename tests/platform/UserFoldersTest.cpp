@@ -1,7 +1,7 @@
 // Where the user's files are kept: beside a writable build folder, else in the
 // user's own folders; and the real probes and folder making behind it.
-#include "platform/DataPaths.h"
 #include "platform/UserFolders.h"
+#include "platform/DataPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +58,9 @@ TEST_P(ChoiceTest, ChoosesTheFoldersOfTheUsersFiles) {
     EXPECT_EQ(folders.drawings, QString::fromUtf8(c.drawings));
     EXPECT_EQ(folders.state, QString::fromUtf8(c.state));
     EXPECT_EQ(folders.SettingsFile(), QString::fromUtf8(c.settings) + "Set.ini");
-    if (folders.perUser) // a user without settings starts from the program folder's
+    if (folders.perUser) { // a user without settings starts from the program folder's
         EXPECT_EQ(folders.programSettingsFile, c.programFolder + "Data/self/Set.ini");
+    }
 }
 
 // clang-format off
@@ -110,7 +111,8 @@ TEST(UserFolders, FilesAreFoundInTheirFolderWhateverTheirCase) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const UserFolders folders = ProgramFolderUserFolders(dir.path() + '/');
     EXPECT_EQ(folders.SettingsFile(), dir.filePath("Data/Self/SET.INI"));
-    EXPECT_EQ(folders.File(UserFileKind::Drawings, "a.png"), dir.filePath("Data/Self/drawings/a.png"));
+    EXPECT_EQ(folders.File(UserFileKind::Drawings, "a.png"),
+              dir.filePath("Data/Self/drawings/a.png"));
 }
 
 struct LayoutCase {
@@ -151,7 +153,8 @@ TEST(WritableProbe, MakesARealFileAndLeavesNothing) {
     QTemporaryDir dir;
     EXPECT_TRUE(CanCreateFilesIn(dir.path()));
     EXPECT_TRUE(CanCreateFilesIn(dir.filePath("not/yet/made"))); // decided by dir itself
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+    EXPECT_TRUE(QDir(dir.path())
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                     .isEmpty());
     QFile file(dir.filePath("plain"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -5,10 +5,10 @@
 #include "platform/ProfileFile.h"
 #include "platform/TextCodec.h"
 #include "platform/UserFolders.h"
+#include "shell/Startup.h"
 #include "shell/UMain.h"
 #include "shell/USet.h"
 #include "shell/USplash.h"
-#include "shell/Startup.h"
 
 #include <QCheckBox>
 #include <QDir>
