@@ -20,6 +20,10 @@ shoot() { # <file name> <bFullScreen>
     HOME="$home" SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x800x24' \
         bash -c "'$work/prefix/bin/ludora' & pid=\$!; sleep 12;
                  import -window root '$out/$1'; kill \$pid; wait \$pid || true"
+    # Without a window manager a window sits on a black screen: keep the window.
+    if [ "$2" = 0 ]; then
+        convert "$out/$1" -trim +repage "$out/$1"
+    fi
     echo "$out/$1"
 }
 shoot main-menu-windowed.png 0

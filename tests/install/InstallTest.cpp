@@ -101,7 +101,7 @@ TEST_F(Installed, PutsTheProgramItsDataAndItsDesktopFilesInThePrefix) {
           share + "icons/hicolor/scalable/apps/" + kAppId + ".svg",
           share + "icons/hicolor/48x48/apps/" + kAppId + ".png",
           share + "icons/hicolor/256x256/apps/" + kAppId + ".png", share + "doc/ludora/copyright",
-          share + "man/man1/ludora.1.gz"})
+          share + "man/man1/ludora.1.gz", share + "lintian/overrides/ludora"})
         EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
     EXPECT_TRUE(QFileInfo(prefix + "bin/ludora").isExecutable());
     // The build folder's own user files stay behind; the notice starts unseen.
