@@ -65,7 +65,8 @@ UserFolders ProgramFolderUserFolders(const QString& programFolder) {
     UserFolders folders;
     folders.settings = WithSlash(ResolvePath(programFolder, QStringLiteral("Data/self")));
     folders.profile = folders.settings;
-    folders.drawings = WithSlash(ResolvePath(programFolder, QStringLiteral("Data/self/drawings")));
+    // Below the folder as it is spelled, even before drawings/ exists.
+    folders.drawings = ResolvePath(folders.settings, QStringLiteral("drawings")) + u'/';
     folders.state = WithSlash(ResolvePath(programFolder, QStringLiteral("Data/systxt")));
     return folders;
 }
