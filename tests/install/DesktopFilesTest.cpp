@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -58,15 +57,32 @@ INSTANTIATE_TEST_SUITE_P(DesktopFiles, Validators, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The keys of the [Desktop Entry] group (its values are not INI values:
+// commas and semicolons are plain text there).
+QMap<QString, QString> DesktopEntry(const QString& path) {
+    QMap<QString, QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return keys;
+    bool inEntry = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(u'['))
+            inEntry = line == QStringLiteral("[Desktop Entry]");
+        else if (inEntry && line.contains(u'=') && !line.startsWith(u'#'))
+            keys.insert(line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1).trimmed());
+    }
+    return keys;
+}
+
 TEST(DesktopEntry, StartsTheProgramWithItsIconInTheEducationMenu) {
-    QSettings entry(QStringLiteral(LUDORA_DESKTOP_FILE), QSettings::IniFormat);
-    entry.beginGroup(QStringLiteral("Desktop Entry"));
-    EXPECT_EQ(entry.value("Name").toString(), QStringLiteral("Ludora"));
-    EXPECT_EQ(entry.value("Exec").toString(), QStringLiteral("ludora"));
-    EXPECT_EQ(entry.value("Icon").toString(), QFileInfo(LUDORA_DESKTOP_FILE).completeBaseName());
-    EXPECT_TRUE(entry.value("Categories").toString().split(u';').contains("Education"));
-    EXPECT_FALSE(entry.value("Comment").toString().isEmpty());
-    EXPECT_TRUE(entry.value("Comment[zh_CN]").toString().contains(QStringLiteral("儿童")));
+    const QMap<QString, QString> entry = DesktopEntry(QStringLiteral(LUDORA_DESKTOP_FILE));
+    EXPECT_EQ(entry.value("Name"), QStringLiteral("Ludora"));
+    EXPECT_EQ(entry.value("Exec"), QStringLiteral("ludora"));
+    EXPECT_EQ(entry.value("Icon"), QFileInfo(LUDORA_DESKTOP_FILE).completeBaseName());
+    EXPECT_TRUE(entry.value("Categories").split(u';').contains("Education"));
+    EXPECT_FALSE(entry.value("Comment").isEmpty());
+    EXPECT_TRUE(entry.value("Comment[zh_CN]").contains(QStringLiteral("儿童")));
 }
 
 TEST(Metainfo, NamesTheDesktopEntryAndShowsScreenshots) {
