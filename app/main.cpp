@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
 
-    ludora::Machine machine(ludora::ExecutableFolder());
+    ludora::Machine machine(ludora::LocateProgramFolder(ludora::ExecutableFolder()));
     ludora::Program program(machine.MakePlatform());
     ludora::RegisterAreas(program);
     ludora::StartProgram(program);

@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     if (!QFile::exists(folder + QStringLiteral("Data")))
         folder = QDir(folder + QStringLiteral("..")).canonicalPath() + QLatin1Char('/');
 
-    ludora::Machine machine(folder);
+    ludora::Machine machine(ludora::ProgramLocation{folder, false});
     ludora::AudioLibrary* audio = &machine.Audio();
     ludora::Program program(machine.MakePlatform());
     ludora::RegisterAreas(program);

@@ -35,6 +35,19 @@ QString ExecutableFolder() {
     return dir;
 }
 
+ProgramLocation LocateProgramFolder(const QString& executableFolder) {
+    QString own = Normalize(executableFolder);
+    if (!own.endsWith(QLatin1Char('/')))
+        own += QLatin1Char('/');
+    if (QFileInfo(ResolvePath(own, QStringLiteral("Data"))).isDir())
+        return {own, false};
+    const QString shared =
+        QDir::cleanPath(own + QStringLiteral("../share/ludora")) + QLatin1Char('/');
+    if (QFileInfo(shared + QStringLiteral("Data")).isDir())
+        return {shared, true};
+    return {own, false};
+}
+
 QString ResolvePath(const QString& folder, const QString& relative) {
     QString base = Normalize(folder);
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))

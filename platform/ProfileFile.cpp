@@ -1,6 +1,7 @@
 #include "platform/ProfileFile.h"
 
 #include "platform/TextCodec.h"
+#include "platform/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -302,9 +303,20 @@ std::optional<int> ParseInteger(const QString& text) {
 
 ProfileFile::ProfileFile(QString path) : path_(std::move(path)) {}
 
+ProfileFile::ProfileFile(QString path, QString startFrom)
+    : path_(std::move(path)), startFrom_(std::move(startFrom)), makeFolders_(true) {}
+
+QString ProfileFile::Source() const {
+    if (startFrom_.isEmpty() || QFileInfo::exists(path_))
+        return path_;
+    // One that cannot be read would block every write: the user starts afresh.
+    const QFileInfo start(startFrom_);
+    return start.isFile() && start.isReadable() ? startFrom_ : path_;
+}
+
 QString ProfileFile::ReadString(const QString& section, const QString& key, const QString& def,
                                 bool* ok) const {
-    const Contents contents = Load(path_);
+    const Contents contents = Load(Source());
     if (ok)
         *ok = contents.readable;
     const Location loc = Find(contents, section, key);
@@ -325,9 +337,11 @@ bool ProfileFile::WriteString(const QString& section, const QString& key, const 
     if (!ValidName(section, QStringLiteral("]")) || !ValidName(key, QStringLiteral("=")) ||
         key.startsWith(u'[') || key.startsWith(u';'))
         return false;
-    Contents contents = Load(path_);
+    Contents contents = Load(Source());
     if (!contents.readable)
         return false; // rewriting would lose what could not be read
+    if (makeFolders_ && !MakeUserFolder(QFileInfo(path_).absolutePath()))
+        return false;
     const QString text = key + u'=' + OneLine(value);
     const Location loc = Find(contents, section, key);
     if (loc.key >= 0) {

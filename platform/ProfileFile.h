@@ -21,6 +21,10 @@ namespace ludora {
 class ProfileFile {
 public:
     explicit ProfileFile(QString path);
+    // A file in the user's own folders: while path does not exist, reads come
+    // from startFrom and the first write starts from its contents (startFrom
+    // itself is never written); the folders above path are made as needed.
+    ProfileFile(QString path, QString startFrom);
 
     const QString& Path() const { return path_; }
 
@@ -43,7 +47,11 @@ public:
     bool WriteBool(const QString& section, const QString& key, bool value); // "1" / "0"
 
 private:
+    QString Source() const;
+
     QString path_;
+    QString startFrom_;
+    bool makeFolders_ = false;
 };
 
 } // namespace ludora

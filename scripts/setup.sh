@@ -24,6 +24,8 @@ PACKAGES=(
     espeak-ng
     # tests, sanitizer build, screenshots without a display
     libgtest-dev libgmock-dev clang xvfb xauth imagemagick
+    # desktop entry, metainfo and package checks
+    desktop-file-utils appstream lintian
 )
 
 missing=()

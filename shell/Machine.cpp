@@ -10,8 +10,10 @@
 
 namespace ludora {
 
-Machine::Machine(const QString& programFolder)
-    : programFolder_(programFolder), audio_(AudioLibrary::CreateDefault()) {
+Machine::Machine(const ProgramLocation& location)
+    : programFolder_(location.folder),
+      user_(ChooseUserFolders(MachineUserEnvironment(location.folder, location.installed))),
+      audio_(AudioLibrary::CreateDefault()) {
     RegisterMovieServices();
     MovieEngine::Configure(programFolder_, audio_.get());
     ProgramRandom().Randomize();
@@ -20,6 +22,7 @@ Machine::Machine(const QString& programFolder)
 Platform Machine::MakePlatform() {
     Platform platform;
     platform.programFolder = programFolder_;
+    platform.user = user_;
     platform.dialogs = &dialogs_;
     platform.audio = audio_.get();
     platform.stages = &stages_;

@@ -2,6 +2,7 @@
 // The program-wide state and services every window shares. The main window
 // sets the screen mode, profile and music state; the platform services are
 // given at start-up (real ones by the program, doubles by tests).
+#include "platform/UserFolders.h"
 #include "shell/AreaTable.h"
 #include "shell/Position_Scale.h"
 
@@ -34,6 +35,8 @@ class Tfrm_PubForm;
 // What the program gets from the machine.
 struct Platform {
     QString programFolder; // ends with '/'
+    // Where this user's files are kept; empty: in the program folder.
+    UserFolders user;
     Dialogs* dialogs = nullptr;
     AudioLibrary* audio = nullptr;
     StageFactory* stages = nullptr;
@@ -71,6 +74,13 @@ public:
     // Program folder + a relative data path (either separator, any case),
     // resolved to the existing file when there is one.
     QString DataFile(const QString& relative) const;
+
+    // A file this user changes (see platform/UserFolders.h for where it is).
+    QString UserFile(UserFileKind kind, const QString& name) const;
+    // Makes the folder of kind before a first write; false when it cannot be.
+    bool PrepareUserFolder(UserFileKind kind) const;
+    // The settings file as this user reads and writes it.
+    std::unique_ptr<ProfileFile> OpenSettings() const;
 
     // --- program-wide state, owned by the main window ---
     std::unique_ptr<ProfileFile> SettingsIni;

@@ -10,6 +10,7 @@
 #include "shell/USet.h"
 #include "shell/USound.h"
 
+#include <QFileInfo>
 #include <QUrl>
 
 namespace ludora {
@@ -69,8 +70,7 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::ReadSettings() {
-    program.SettingsIni =
-        std::make_unique<ProfileFile>(program.DataFile(QStringLiteral("Data/self/Set.ini")));
+    program.SettingsIni = program.OpenSettings();
     ProfileFile& ini = *program.SettingsIni;
     // A value that cannot be read stays empty; the ones before it are kept.
     bool ok = true;
@@ -105,13 +105,17 @@ void TfrmMain::StartAudio() {
 }
 
 void TfrmMain::CheckNotice() {
-    const QString file = program.DataFile(QStringLiteral("DATA/systxt/news.txt"));
+    // Whether the notice was seen is the user's: their own copy once there is one.
+    const QString mine = program.UserFile(UserFileKind::State, QStringLiteral("news.txt"));
+    const QString file =
+        QFileInfo::exists(mine) ? mine : program.DataFile(QStringLiteral("DATA/systxt/news.txt"));
     if (!LoadLines(file, Memo1))
         Memo1 = QStringList{kNewsSeen};
     if (Memo1.isEmpty() || Memo1.first() != kNewsFirst)
         return;
     Memo1[0] = kNewsSeen;
-    SaveLines(file, Memo1);
+    if (program.PrepareUserFolder(UserFileKind::State))
+        SaveLines(mine, Memo1);
     Timer1.start();
 }
 

@@ -39,10 +39,10 @@ void Tfrmsplash::SetProgress(int value) {
 void Tfrmsplash::FormShow() {
     bool fullScreen = true;
     {
-        ProfileFile ini(program.DataFile(QStringLiteral("Data/self/Set.ini")));
+        const std::unique_ptr<ProfileFile> ini = program.OpenSettings();
         bool ok = true;
         const bool value =
-            ini.ReadBool(QStringLiteral("UserSet"), QStringLiteral("bFullScreen"), true, &ok);
+            ini->ReadBool(QStringLiteral("UserSet"), QStringLiteral("bFullScreen"), true, &ok);
         if (ok)
             fullScreen = value;
     }

@@ -466,5 +466,48 @@ TEST_F(ProfileFileTest, NamesThatCouldNotBeReadBackAreRefused) {
     EXPECT_EQ(Get(), original);
 }
 
+// A user's own file that starts from the program folder's settings.
+TEST_F(ProfileFileTest, UserFileReadsTheProgramFoldersUntilItsFirstWrite) {
+    Put(Gbk("[UserSet]\r\nUser_Name=小明\r\nbFullScreen=0\r\n"));
+    const QByteArray shared = Get();
+    const QString mine = dir.filePath(QStringLiteral("home/.config/ludora/Set.ini"));
+    ProfileFile ini(mine, path);
+    EXPECT_EQ(ini.ReadString("UserSet", "User_Name", QString()), QStringLiteral("小明"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("home"))))
+        << "reading makes no folder";
+
+    ASSERT_TRUE(ini.WriteBool("UserSet", "bNormal", true));
+    EXPECT_EQ(Get(), shared) << "the program folder's file is never written";
+    const ProfileFile written(mine);
+    EXPECT_EQ(written.ReadString("UserSet", "User_Name", QString()), QStringLiteral("小明"));
+    EXPECT_FALSE(written.ReadBool("UserSet", "bFullScreen", true));
+    EXPECT_TRUE(written.ReadBool("UserSet", "bNormal", false));
+
+    // From now on the user's file alone counts.
+    Put("[UserSet]\r\nUser_Name=other\r\n");
+    EXPECT_EQ(ini.ReadString("UserSet", "User_Name", QString()), QStringLiteral("小明"));
+}
+
+TEST_F(ProfileFileTest, UserFileWithoutAnythingToStartFromStartsEmpty) {
+    const QString mine = dir.filePath(QStringLiteral("a/b/Set.ini"));
+    for (const QString& start : {QString(), dir.filePath(QStringLiteral("none.ini")), folder()}) {
+        ProfileFile ini(mine, start);
+        EXPECT_TRUE(ini.ReadBool("UserSet", "bFullScreen", true));
+        ASSERT_TRUE(ini.WriteString("UserSet", "User_Age", QStringLiteral("5")));
+        EXPECT_EQ(ProfileFile(mine).ReadString("UserSet", "User_Age", QString()),
+                  QStringLiteral("5"));
+        ASSERT_TRUE(QFile::remove(mine));
+    }
+}
+
+TEST_F(ProfileFileTest, UserFileWhoseFolderCannotBeMadeFailsAndWritesNothing) {
+    Put("[UserSet]\r\nUser_Age=4\r\n");
+    const QByteArray shared = Get();
+    ProfileFile ini(path + QStringLiteral("/ludora/Set.ini"), path); // a file where a folder goes
+    EXPECT_FALSE(ini.WriteString("UserSet", "User_Age", QStringLiteral("5")));
+    EXPECT_EQ(ini.ReadString("UserSet", "User_Age", QString()), QStringLiteral("4"));
+    EXPECT_EQ(Get(), shared);
+}
+
 } // namespace
 } // namespace ludora

@@ -91,6 +91,7 @@ QByteArray ProgramFixture::Read(const QString& relative) const {
 Program& ProgramFixture::MakeProgram() {
     Platform platform;
     platform.programFolder = folder;
+    platform.user = user;
     platform.dialogs = &dialogs;
     platform.audio = audio.get();
     platform.stages = stageFactory;

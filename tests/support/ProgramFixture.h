@@ -55,6 +55,8 @@ public:
     // The stages the program is made with: the fakes, unless a test wants real ones.
     StageFactory* stageFactory = &stages;
     ScreenInfo screen;
+    // Where the program keeps the user's files; empty: in the program folder.
+    UserFolders user;
     int quits = 0;
     std::unique_ptr<Program> program;
 };
