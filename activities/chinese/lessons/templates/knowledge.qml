@@ -20,7 +20,7 @@ Movie {
     // Roughly how long the voice takes for a text, to light the next step
     // once this one has been read.
     function pauseFor(text) {
-        return 1000 + 300 * Array.from(text).length
+        return 600 + 420 * Array.from(text).length
     }
     function readFrom(from) {
         reading = from

@@ -73,15 +73,15 @@ Movie {
             }
         }
 
-        SpeakButton {
-            objectName: "writeAgain"
-            label: "再写一遍"
-            x: parent.width - width - 10; y: parent.height - height - 10
-            width: 132; height: 48
-            fontSize: 20
-            color: Theme.green
-            onActivated: writing.restart()
-        }
+    }
+
+    SpeakButton {
+        objectName: "writeAgain"
+        label: "再写一遍"
+        x: 506; y: 296; width: 244; height: 74
+        fontSize: 26
+        color: Theme.green
+        onActivated: writing.restart()
     }
 
     // The picture and its rhyme.

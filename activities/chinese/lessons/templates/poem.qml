@@ -127,14 +127,14 @@ Movie {
                         id: verse
                         hanzi: modelData.text
                         pinyin: modelData.pinyin
-                        hanziSize: 38
-                        pinyinSize: 19
+                        hanziSize: 40
+                        pinyinSize: 16
                         maxWidth: 420
                     }
                     KidText {
                         anchors.bottom: verse.bottom
                         text: index % 2 === 0 ? "，" : "。"
-                        font.pixelSize: 38 * verse.fit
+                        font.pixelSize: 40 * verse.fit
                     }
                 }
             }
