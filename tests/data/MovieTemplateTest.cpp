@@ -5,6 +5,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -148,24 +149,10 @@ protected:
     }
     QString Repo() const { return dir_.path() + QStringLiteral("/repo"); }
     QString Out(const QString& file) const { return dir_.path() + QStringLiteral("/Data/") + file; }
+    // What the build made or removed under RES/ (the list file is not of interest here).
     QStringList Build(BuildReport* report = nullptr, QString* errors = nullptr) const {
-        QString outText;
-        QString errText;
-        QTextStream out(&outText);
-        QTextStream err(&errText);
-        const BuildReport r =
-            BuildData(Repo(), dir_.path() + QStringLiteral("/Data"), {2, true}, out, err);
-        if (report)
-            *report = r;
-        if (errors)
-            *errors = errText;
-        QStringList changes;
-        for (const QString& line : outText.split(u'\n'))
-            if (line.startsWith(QStringLiteral("built RES")) ||
-                line.startsWith(QStringLiteral("removed RES")))
-                changes << line;
-        changes.sort();
-        return changes;
+        return testing::BuildChanges(Repo(), dir_.path() + QStringLiteral("/Data"), report, errors)
+            .filter(QRegularExpression(QStringLiteral("^(built|removed) RES/")));
     }
     QString Property(const QString& file, const char* name) const {
         QQmlEngine engine;
