@@ -77,7 +77,7 @@ Movie {
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
             text: poem.explanation
-            font.pixelSize: Theme.body
+            font.pixelSize: Theme.label
             font.bold: false
             lineHeight: 1.15
         }
