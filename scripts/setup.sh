@@ -44,8 +44,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Twemoji graphics for the pictures (npm registry; versions pinned by the lock file).
-if [ ! -f third_party/node_modules/@twemoji/svg/1f418.svg ]; then
-    echo "Installing the emoji set (npm)"
+# Twemoji graphics, stroke order data, and the pinyin, poem and conversion packages the
+# content checks use (npm registry; versions pinned by the lock file).
+if [ ! -f third_party/node_modules/@twemoji/svg/1f418.svg ] ||
+   [ ! -f third_party/node_modules/hanzi-writer-data/人.json ] ||
+   [ ! -d third_party/node_modules/pinyin-pro ] ||
+   [ ! -d third_party/node_modules/opencc-js ] ||
+   [ ! -d third_party/node_modules/chinese-poetry/dist ]; then
+    echo "Installing the npm packages"
     (cd third_party && npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -27,6 +27,8 @@ TEST(Pinyin, ConvertsToneMarksToNumbers) {
         {"tiān'ānmén", "tian1 an1men2"},
         {"fāngàn", "fan1gan4"}, // inside a word no syllable starts with a vowel
         {"huār", "huar1"},      // erhua
+        {"ōng", "ong1"},        // the final taught on its own
+        {"hóngsè", "hong2se4"}, // and never split out of a word
         {"ér zi", "er2 zi5"},
         {"zhēn bàng!", "zhen1 bang4!"},
         {"méi guān xi，zài lái yí cì！", "mei2 guan1 xi5, zai4 lai2 yi2 ci4!"},

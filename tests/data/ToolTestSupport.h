@@ -55,6 +55,28 @@ inline void ExpectSeamless(const Audio& a, float allowance = 1.5f) {
     }
 }
 
+// Builds repo into data and lists what was built and removed ("built X",
+// "removed X"), sorted.
+inline QStringList BuildChanges(const QString& repo, const QString& data,
+                                BuildReport* report = nullptr, QString* errors = nullptr) {
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    const BuildReport r = content::BuildData(repo, data, {2, true}, out, err);
+    if (report)
+        *report = r;
+    if (errors)
+        *errors = errText;
+    QStringList changes;
+    for (const QString& line : outText.split(u'\n'))
+        if (line.startsWith(QStringLiteral("built ")) ||
+            line.startsWith(QStringLiteral("removed ")))
+            changes << line;
+    changes.sort();
+    return changes;
+}
+
 // A repo in a temporary folder: the fixtures under area/, and the one Twemoji
 // picture they use under third_party/.
 class TempRepo {
@@ -92,22 +114,7 @@ public:
 
     // Builds and lists what was built and removed, sorted.
     QStringList Changes(BuildReport* report = nullptr, QString* errors = nullptr) const {
-        QString outText;
-        QString errText;
-        QTextStream out(&outText);
-        QTextStream err(&errText);
-        const BuildReport r = content::BuildData(Repo(), Data(), {2, true}, out, err);
-        if (report)
-            *report = r;
-        if (errors)
-            *errors = errText;
-        QStringList changes;
-        for (const QString& line : outText.split(u'\n'))
-            if (line.startsWith(QStringLiteral("built ")) ||
-                line.startsWith(QStringLiteral("removed ")))
-                changes << line;
-        changes.sort();
-        return changes;
+        return BuildChanges(Repo(), Data(), report, errors);
     }
 
     // Starts from the Data/ of another repo made from the same fixtures.

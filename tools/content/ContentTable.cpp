@@ -112,6 +112,17 @@ private:
             if (!IsSafeRelativePath(d.folder))
                 Error(line, QStringLiteral("bad folder \"%1\"").arg(d.folder));
             table_.pictures.append(d);
+        } else if (name == u"!movie") {
+            if (words.size() != 3) {
+                Error(line, QStringLiteral("\"!movie\" needs: <template> <output pattern>"));
+                return;
+            }
+            if (!IsSafeRelativePath(words[1]))
+                Error(line,
+                      QStringLiteral("bad template path \"%1\" (a file at or below the table's "
+                                     "folder)")
+                          .arg(words[1]));
+            table_.movies.append({line, words[1], words[2]});
         } else {
             Error(line, QStringLiteral("unknown directive \"%1\"").arg(name));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Content tables (*.tsv): one XML content list each, plus the speech and
 // pictures their directives ask for. Format: docs/content-pipeline.md.
+#include "tools/content/MovieTemplate.h"
 #include "tools/content/SourceText.h"
 
 #include <QStringList>
@@ -36,6 +37,7 @@ struct ContentTable {
     QStringList base64;
     QList<SpeechDirective> speech;
     QList<PictureDirective> pictures;
+    QList<MovieDirective> movies;
     QList<TableRow> rows;
 
     int Column(const QString& name) const { return static_cast<int>(header.indexOf(name)); }

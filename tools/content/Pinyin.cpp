@@ -27,7 +27,7 @@ const char* const kSyllables =
     "ma mai man mang mao me mei men meng mi mian miao mie min ming miu mo mou mu "
     "na nai nan nang nao ne nei nen neng ni nian niang niao nie nin ning niu nong nou nu nuan nuo "
     "nv nve "
-    "o ou "
+    "o ong ou " // "ong": the final as taught on its own
     "pa pai pan pang pao pei pen peng pi pian piao pie pin ping po pou pu "
     "qi qia qian qiang qiao qie qin qing qiong qiu qu quan que qun "
     "ran rang rao re ren reng ri rong rou ru rua ruan rui run ruo "

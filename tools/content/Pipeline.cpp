@@ -28,10 +28,10 @@ namespace {
 // Bump when the drawing of pictures changes, so that they are drawn again.
 const QByteArray kPictureRecipe = "picture 3";
 
-const QStringList kDataFolders = {QStringLiteral("XML"),     QStringLiteral("Sound"),
-                                  QStringLiteral("picture"), QStringLiteral("DLL"),
-                                  QStringLiteral("systxt"),  QStringLiteral("qml"),
-                                  QStringLiteral("self")};
+const QStringList kDataFolders = {QStringLiteral("XML"), QStringLiteral("Sound"),
+                                  QStringLiteral("RES"), QStringLiteral("picture"),
+                                  QStringLiteral("DLL"), QStringLiteral("systxt"),
+                                  QStringLiteral("qml"), QStringLiteral("self")};
 
 void Walk(const QDir& dir, const QString& relative, Sources& sources) {
     const QFileInfoList entries = dir.entryInfoList(
@@ -161,6 +161,61 @@ private:
                             Origin(table.file, row.line), row.values[pictureColumn], table.dir);
             }
         }
+        PlanMovies(table);
+    }
+
+    // One movie per row: the row's values go into the template as string
+    // literals; "{{n}}" is the row's number from 1, "{{strokes:Column}}" the
+    // stroke order data of the character in Column.
+    void PlanMovies(const ContentTable& table) {
+        for (const MovieDirective& d : table.movies) {
+            const QString templatePath = QDir(table.dir).filePath(d.templateFile);
+            QString templ;
+            if (!ReadSourceText(templatePath, Shown(templatePath), templ, plan_.errors))
+                continue;
+            for (qsizetype i = 0; i < table.rows.size(); ++i) {
+                const TableRow& row = table.rows[i];
+                const PlaceholderLookup lookup = [&](const QString& name,
+                                                     QString* why) -> std::optional<QString> {
+                    if (name == u"n")
+                        return QString::number(i + 1);
+                    if (name.startsWith(QStringLiteral("strokes:")))
+                        return StrokeData(table.Value(row, name.mid(8)), why);
+                    if (table.Column(name) >= 0)
+                        return table.Value(row, name);
+                    *why = QStringLiteral("no column \"%1\" for \"%2\"").arg(name, d.templateFile);
+                    return std::nullopt;
+                };
+                QString why;
+                const std::optional<QString> output =
+                    ExpandOutputPattern(d.outputPattern, lookup, &why);
+                const std::optional<QString> qml =
+                    output ? FillMovieTemplate(templ, lookup, &why) : std::nullopt;
+                if (!qml) {
+                    Error(table.file, row.line, why);
+                    continue;
+                }
+                const QByteArray bytes = qml->toUtf8();
+                Job job;
+                job.output = *output;
+                job.kind = QStringLiteral("movie");
+                job.origin = Origin(table.file, row.line);
+                job.key = MakeKey({"movie", bytes});
+                job.build = [bytes](const QString& path) { WriteBytes(path, bytes); };
+                Add(std::move(job));
+            }
+        }
+    }
+
+    // The stroke data of one character from hanzi-writer-data, as its JSON text.
+    std::optional<QString> StrokeData(const QString& character, QString* why) const {
+        QFile file(StrokeDataFolder(repo_) + u'/' + character + QStringLiteral(".json"));
+        if (character.isEmpty() || !IsSafeFileName(character) || !file.open(QIODevice::ReadOnly)) {
+            *why = QStringLiteral("no stroke data for \"%1\" in %2 (scripts/setup.sh installs it)")
+                       .arg(character, Shown(StrokeDataFolder(repo_)));
+            return std::nullopt;
+        }
+        return QString::fromUtf8(file.readAll()).trimmed();
     }
 
     void PlanPicture(const QString& output, const QString& origin, const QString& text,
@@ -359,6 +414,11 @@ Sources FindSources(const QString& repo) {
     Sources sources;
     Walk(QDir(repo), QString(), sources);
     return sources;
+}
+
+QString StrokeDataFolder(const QString& repo) {
+    return QDir(repo).absolutePath() +
+           QStringLiteral("/third_party/node_modules/hanzi-writer-data");
 }
 
 QString TwemojiFolder(const QString& repo) {

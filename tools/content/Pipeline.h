@@ -19,7 +19,7 @@ Sources FindSources(const QString& repo);
 
 struct Job {
     QString output; // under Data/, '/'-separated
-    QString kind;   // "xml", "speech", "picture", "music", "copy"
+    QString kind;   // "xml", "speech", "picture", "music", "copy", "movie"
     QString origin; // "file:line" of the source that asks for it
     QString key;
     std::function<void(const QString& path)> build; // writes the file; throws BuildError
@@ -36,6 +36,7 @@ struct Plan {
 Plan MakePlan(const QString& repo);
 
 QString TwemojiFolder(const QString& repo);
+QString StrokeDataFolder(const QString& repo);
 
 struct BuildOptions {
     int jobs = 2;

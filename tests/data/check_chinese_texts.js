@@ -1,0 +1,399 @@
+// The Chinese texts of the content tables against independent sources:
+//  - every pinyin column against the pinyin-pro library (context readings;
+//    a neutral tone where the library has a full one, or another reading the
+//    library knows for a polyphonic character, is accepted);
+//  - the poems against the chinese-poetry collection (converted from
+//    traditional characters with opencc-js), and the poem practice answers
+//    against the poems;
+//  - the lesson counts, the pinyin topic order, the character groups and
+//    their stroke data.
+// Usage: node check_chinese_texts.js <repo>. Prints every problem; exits 1 on any.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const repo = path.resolve(process.argv[2] || '.');
+const modules = path.join(repo, 'third_party', 'node_modules');
+const need = (name) => {
+    try {
+        return require(path.join(modules, name));
+    } catch (e) {
+        console.error(`error: ${name} is not installed in third_party (run scripts/setup.sh)`);
+        process.exit(1);
+    }
+};
+const {pinyin} = need('pinyin-pro');
+const OpenCC = need('opencc-js');
+
+const problems = [];
+const problem = (where, text) => problems.push(`${where}: ${text}`);
+
+// ---- tables -------------------------------------------------------------
+
+function unescape(value) {
+    return value.replace(/\\(n|t|\\)/g, (_, c) => (c === 'n' ? '\n' : c === 't' ? '\t' : '\\'));
+}
+
+function readTable(file) {
+    const table =
+        {file : path.relative(repo, file), header : null, rows : [], list : '', movie : null};
+    fs.readFileSync(file, 'utf8').split('\n').forEach((raw, i) => {
+        const line = raw.replace(/\r$/, '');
+        const trimmed = line.trim();
+        if (trimmed === '' || trimmed.startsWith('#'))
+            return;
+        if (trimmed.startsWith('!')) {
+            const words = trimmed.split(/\s+/);
+            if (words[0] === '!list')
+                table.list = trimmed.slice(5).trim();
+            if (words[0] === '!movie')
+                table.movie = words[2];
+            return;
+        }
+        const cells = line.split('\t').map((c) => unescape(c.trim()));
+        if (!table.header) {
+            table.header = cells;
+            return;
+        }
+        const row = {line : i + 1};
+        table.header.forEach((name, k) => (row[name] = cells[k] ?? ''));
+        table.rows.push(row);
+    });
+    return table;
+}
+
+function findTables(dir, out) {
+    for (const entry of fs.readdirSync(dir, {withFileTypes : true})) {
+        const full = path.join(dir, entry.name);
+        if (entry.isDirectory())
+            findTables(full, out);
+        else if (entry.name.endsWith('.tsv'))
+            out.push(readTable(full));
+    }
+    return out;
+}
+
+// ---- pinyin -------------------------------------------------------------
+
+const marks = {
+    ā : 'a1',
+    á : 'a2',
+    ǎ : 'a3',
+    à : 'a4',
+    ē : 'e1',
+    é : 'e2',
+    ě : 'e3',
+    è : 'e4',
+    ī : 'i1',
+    í : 'i2',
+    ǐ : 'i3',
+    ì : 'i4',
+    ō : 'o1',
+    ó : 'o2',
+    ǒ : 'o3',
+    ò : 'o4',
+    ū : 'u1',
+    ú : 'u2',
+    ǔ : 'u3',
+    ù : 'u4',
+    ǖ : 'v1',
+    ǘ : 'v2',
+    ǚ : 'v3',
+    ǜ : 'v4',
+    ü : 'v0',
+};
+// A syllable as its bare letters and its tone (0: neutral).
+function bare(syllable) {
+    let letters = '';
+    let tone = 0;
+    for (const ch of syllable.toLowerCase()) {
+        const m = marks[ch];
+        if (m) {
+            letters += m[0];
+            tone = Math.max(tone, Number(m[1]));
+        } else if (/[a-z]/.test(ch)) {
+            letters += ch;
+        }
+    }
+    return {letters, tone};
+}
+const isHan = (ch) => /\p{Script=Han}/u.test(ch);
+
+// School readings the library does not know, checked by hand.
+const schoolReadings = {
+    鹿柴 : 'lù zhài'
+};
+
+// Checks a pinyin text against the library's reading of the Chinese text. The
+// table may write syllables apart or joined.
+function checkPinyin(where, text, written) {
+    if (schoolReadings[text] === written)
+        return;
+    const chars = Array.from(text);
+    const readings = pinyin(text, {type : 'array'});
+    const table = Array.from(written.toLowerCase()).filter((c) => marks[c] || /[a-z]/.test(c));
+    let at = 0;
+    for (let i = 0; i < chars.length; ++i) {
+        if (!isHan(chars[i]))
+            continue;
+        const expected = bare(readings[i] || '');
+        const got = bare(table.slice(at, at + expected.letters.length).join(''));
+        // Another reading of a polyphonic character is accepted as a whole.
+        const alternatives = pinyin(chars[i], {multiple : true, type : 'array'}).map(bare);
+        let match = null;
+        for (const want of [expected, ...alternatives]) {
+            const part = bare(table.slice(at, at + want.letters.length).join(''));
+            if (part.letters === want.letters && (part.tone === want.tone || part.tone === 0 ||
+                                                  (want === expected && want.tone === 0))) {
+                match = want;
+                break;
+            }
+        }
+        if (!match) {
+            problem(where,
+                    `"${chars[i]}" in "${text}": "${written}" reads "${got.letters}${got.tone}", ` +
+                        `the library says "${readings[i]}"`);
+            return;
+        }
+        at += match.letters.length;
+    }
+    if (at !== table.length)
+        problem(where, `"${written}" has more syllables than "${text}"`);
+}
+
+// Pairs of (text column, pinyin column) in a table.
+function pinyinPairs(header) {
+    const pairs = [];
+    for (const name of header) {
+        if (header.includes(name + 'py'))
+            pairs.push([ name, name + 'py' ]);
+        const numbered = /^@[ls](\d)$/.exec(name);
+        if (numbered && header.includes('@p' + numbered[1]))
+            pairs.push([ name, '@p' + numbered[1] ]);
+    }
+    if (header.includes('ChineseName') && header.includes('PingYin'))
+        pairs.push([ 'ChineseName', 'PingYin' ]);
+    if (header.includes('ChineseName') && header.includes('@titlepy'))
+        pairs.push([ 'ChineseName', '@titlepy' ]);
+    return pairs;
+}
+
+function checkTablePinyin(table) {
+    for (const [textColumn, pinyinColumn] of pinyinPairs(table.header))
+        for (const row of table.rows)
+            if (row[textColumn] !== '' && row[pinyinColumn] !== '')
+                checkPinyin(`${table.file}:${row.line}`, row[textColumn], row[pinyinColumn]);
+    // A character book: the character's own pinyin, as read in its word.
+    if (table.header.includes('HanZi') && table.header.includes('PinYin'))
+        for (const row of table.rows) {
+            const word = row.ZuCi || row.HanZi;
+            const at = Array.from(word).indexOf(row.HanZi);
+            const inWord = pinyin(word, {type : 'array'})[at] || '';
+            const own = pinyin(row.HanZi, {multiple : true, type : 'array'});
+            const got = bare(row.PinYin);
+            const fits = [ inWord, ...own ].map(bare).some((w) => w.letters === got.letters &&
+                                                                  w.tone === got.tone);
+            if (at < 0)
+                problem(`${table.file}:${row.line}`, `the word "${word}" lacks "${row.HanZi}"`);
+            else if (!fits || got.tone === 0)
+                problem(`${table.file}:${row.line}`,
+                        `"${row.HanZi}" is "${row.PinYin}", the library reads "${inWord}" (${
+                            own.join(', ')})`);
+        }
+}
+
+// ---- lesson contents ----------------------------------------------------
+
+const pinyinTopics = [
+    [ '单韵母', 'a o e i u ü' ],
+    [ '复韵母', 'ai ei ui ao ou iu ie üe er an en in un ün' ],
+    [ '后鼻韵母', 'ang eng ing ong' ],
+    [ '声母', 'b p m f d t n l g k h j q x zh ch sh r z c s y w' ],
+    [ '整体认读音节', 'zhi chi shi ri zi ci si yi wu yu ye yue yuan yin yun ying' ],
+].flatMap(([ kind, hints ]) => hints.split(' ').map((h) => [kind + h, h]));
+
+function checkPinyinLessons(table) {
+    if (table.rows.length !== pinyinTopics.length)
+        problem(table.file,
+                `${table.rows.length} lessons, the topic table has ${pinyinTopics.length}`);
+    table.rows.forEach((row, i) => {
+        const [title, hint] = pinyinTopics[i] || [];
+        const where = `${table.file}:${row.line}`;
+        if (row.ChineseName !== title || row['@letter'] !== hint)
+            problem(where,
+                    `lesson ${i + 1} is "${row.ChineseName}", the topic table says "${title}"`);
+        const examples = [ 1, 2, 3 ].filter((k) => row['@e' + k] && row[`@e${k}py`]);
+        if (examples.length < 3)
+            problem(where, 'fewer than three example words');
+        const tones = row['@tones'].split(/\s+/).filter(Boolean);
+        const isInitial = title && title.startsWith('声母');
+        if (isInitial ? tones.length !== 0 || !row['@s1'] : tones.length !== 4)
+            problem(where, isInitial ? 'an initial has its one sound and no tones'
+                                     : 'four tones expected');
+        tones.forEach((t, k) => {
+            if (bare(t).tone !== k + 1 || bare(t).letters !== bare(hint).letters)
+                problem(where, `tone ${k + 1} is written "${t}"`);
+            const said = bare(row['@s' + (k + 1)]);
+            if (said.tone !== k + 1)
+                problem(where, `tone ${k + 1} is spoken as "${row['@s' + (k + 1)]}"`);
+        });
+        if (!row['@rhyme'] || !row['@picture'])
+            problem(where, 'no rhyme or picture');
+    });
+}
+
+const strip = (text) => text.replace(/[^\p{Script=Han}]/gu, '');
+
+function poemCorpus(authors) {
+    const dist = path.join(modules, 'chinese-poetry', 'dist');
+    const toSimplified = OpenCC.Converter({from : 't', to : 'cn'});
+    const toTraditional = OpenCC.Converter({from : 'cn', to : 't'});
+    const wanted = new Set([...authors ].flatMap((a) => [a, toTraditional(a)]));
+    const poems = [];
+    const add = (author, dynasty, paragraphs) => {
+        const name = toSimplified(author.replace(/（.*?）/, ''));
+        if (authors.has(name))
+            poems.push({author : name, dynasty, text : strip(toSimplified(paragraphs.join('')))});
+    };
+    const read = (file) => JSON.parse(fs.readFileSync(path.join(dist, file), 'utf8'));
+    for (const part of read('mengxue/qianjiashi.json').content)
+        for (const p of part.content) {
+            const dynasty = /^（(.)）/.exec(p.author || '');
+            add(p.author || '', dynasty ? toSimplified(dynasty[1]) : '', p.paragraphs);
+        }
+    for (const part of read('mengxue/tangshisanbaishou.json').content)
+        for (const p of part.content)
+            add(p.author || '', '唐', p.paragraphs);
+    for (const file of fs.readdirSync(path.join(dist, 'quantangshi'))) {
+        const dynasty = /^poet\.(tang|song)\./.exec(file);
+        if (!dynasty)
+            continue;
+        for (const p of read('quantangshi/' + file))
+            if (wanted.has(p.author))
+                add(p.author, dynasty[1] === 'tang' ? '唐' : '宋', p.paragraphs);
+    }
+    return poems;
+}
+
+function checkPoems(table) {
+    if (table.rows.length < 40)
+        problem(table.file, `${table.rows.length} poems, at least 40 expected`);
+    const corpus = poemCorpus(new Set(table.rows.map((r) => r['@poet'])));
+    for (const row of table.rows) {
+        const where = `${table.file}:${row.line}`;
+        const text = [ 1, 2, 3, 4 ].map((k) => row['@l' + k]).join('');
+        if (!['唐', '宋'].includes(row['@dynasty']))
+            problem(where, `"${row.ChineseName}" is not a Tang or Song poem`);
+        if (!row['@explain'] || !row['@picture'])
+            problem(where, `"${row.ChineseName}" lacks its explanation or picture`);
+        const found = corpus.filter((p) => p.author === row['@poet'] && p.text.includes(text));
+        if (found.length === 0)
+            problem(where,
+                    `"${row.ChineseName}" by ${row['@poet']} is not in the collection as written`);
+        else if (!found.some((p) => p.dynasty === '' || p.dynasty === row['@dynasty']))
+            problem(where, `the collection dates "${row.ChineseName}" to ${found[0].dynasty}`);
+    }
+}
+
+function checkPractice(table, poems) {
+    if (table.rows.length < 80)
+        problem(table.file, `${table.rows.length} questions, at least 80 expected`);
+    const lines = poems.rows.map((r) => [1, 2, 3, 4].map((k) => r['@l' + k]));
+    for (const row of table.rows) {
+        const where = `${table.file}:${row.line}`;
+        const choices = [ row.stra, row.strb, row.strc, row.strd ];
+        const slot = 'abcd'.indexOf(row.strkey);
+        if (slot < 0 || row.strkey.length !== 1 || new Set(choices).size !== 4 ||
+            choices.includes('')) {
+            problem(where, 'needs four different choices and a key a, b, c or d');
+            continue;
+        }
+        const key = choices[slot];
+        let m;
+        if ((m = /^“(.+)，”的下一句是哪一句？$/.exec(row.Topic))) {
+            const right = lines.some((l) => l.some((x, i) => x === m[1] && l[i + 1] === key));
+            const alsoRight = choices.filter(
+                (c) => lines.some((l) => l.some((x, i) => x === m[1] && l[i + 1] === c)));
+            if (!right || alsoRight.length !== 1)
+                problem(where, `"${key}" is not the one line after "${m[1]}"`);
+        } else if ((m = /^《(.+)》是哪位诗人写的？$/.exec(row.Topic))) {
+            const poem = poems.rows.find((r) => r.ChineseName === m[1]);
+            if (!poem || poem['@poet'] !== key)
+                problem(where, `"${key}" did not write "${m[1]}"`);
+        } else if ((m = /^《(.+)》：“(.*)（　）(.*)”，括号里应该填哪个字？$/
+                            .exec(row.Topic))) {
+            const poem = poems.rows.find((r) => r.ChineseName === m[1]);
+            const fits = (c) =>
+                !!poem && [ 1, 2, 3, 4 ].some((k) => poem['@l' + k] === m[2] + c + m[3]);
+            if (!fits(key) || choices.filter(fits).length !== 1)
+                problem(where, `"${key}" is not the one character that completes the line`);
+        } else {
+            problem(where, `a question of no known kind: "${row.Topic}"`);
+        }
+    }
+}
+
+function checkCharacters(table) {
+    const n = table.rows.length;
+    if (n < 150 || n % 5 !== 0)
+        problem(table.file, `${n} characters, at least 150 in whole groups of five expected`);
+    const seen = new Set();
+    table.rows.forEach((row, i) => {
+        const where = `${table.file}:${row.line}`;
+        if (seen.has(row.HanZi))
+            problem(where, `"${row.HanZi}" appears twice`);
+        seen.add(row.HanZi);
+        if (!fs.existsSync(path.join(modules, 'hanzi-writer-data', row.HanZi + '.json')))
+            problem(where, `no stroke data for "${row.HanZi}"`);
+        if (!row.ZuCi.includes(row.HanZi) || !row.JuZi.includes(row.ZuCi))
+            problem(where, `the word "${row.ZuCi}" or the sentence "${row.JuZi}" does not show "${
+                               row.HanZi}"`);
+        if (i % 5 === 4) {
+            const group = table.rows.slice(i - 4, i + 1).map((r) => r.PinYin);
+            if (new Set(group).size !== 5)
+                problem(
+                    where,
+                    `group ${(i + 1) / 5} has characters of the same pinyin (${group.join(' ')})`);
+        }
+    });
+}
+
+function checkKnowledge(table) {
+    if (table.rows.length < 30)
+        problem(table.file, `${table.rows.length} topics, at least 30 expected`);
+    for (const row of table.rows)
+        if (![1, 2, 3].every((k) => row['@s' + k] && row['@p' + k]) || !row['@picture'])
+            problem(`${table.file}:${row.line}`,
+                    `"${row.ChineseName}" needs three narrated steps and a picture`);
+}
+
+// ---- run ----------------------------------------------------------------
+
+const tables = findTables(path.join(repo, 'activities'), []);
+const byList = (name) => {
+    const t = tables.find((x) => x.list === name);
+    if (!t)
+        problem(name, 'no table makes this list');
+    return t;
+};
+tables.forEach(checkTablePinyin);
+const lessons = byList('学拼音');
+if (lessons)
+    checkPinyinLessons(lessons);
+const poems = byList('学古诗');
+if (poems)
+    checkPoems(poems);
+const practice = byList('学古诗练习');
+if (practice && poems)
+    checkPractice(practice, poems);
+const book = byList('学汉字1');
+if (book)
+    checkCharacters(book);
+const knowledge = byList('知识大课堂');
+if (knowledge)
+    checkKnowledge(knowledge);
+
+for (const p of problems)
+    console.log('error: ' + p);
+console.log(`checked ${tables.length} tables: ${problems.length} problems`);
+process.exit(problems.length === 0 ? 0 : 1);
