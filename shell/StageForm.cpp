@@ -32,7 +32,6 @@ bool IsPress(QEvent::Type type) {
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::TouchBegin:
-    case QEvent::Wheel:
         return true;
     default:
         return false;

@@ -11,19 +11,19 @@ PictureFrame {
     signal chosen(int index)
 
     objectName: command !== "" ? command : "choice" + index
-    activeFocusOnTab: enabled && visible
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: label !== "" ? label : "choice " + (index + 1)
     Accessible.description: mark === "right" ? "对" : mark === "wrong" ? "错" : ""
     Accessible.checkable: true
     Accessible.checked: mark !== ""
-    Accessible.onPressAction: click()
+    Accessible.onPressAction: card.click()
     Keys.onPressed: function(event) {
         if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
             return
         event.accepted = true
         if (!event.isAutoRepeat)
-            click()
+            card.click()
     }
 
     borderColor: mark === "right" ? Theme.green : mark === "wrong" ? Theme.red

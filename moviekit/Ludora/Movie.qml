@@ -171,9 +171,10 @@ Item {
         for (var i = 0; i < parts.length; ++i) {
             var p = parts[i].mapToItem(movie, parts[i].width / 2, parts[i].height / 2)
             var along = (p.x - from.x) * dx + (p.y - from.y) * dy
-            if (i === at || along <= 1)
-                continue
             var across = Math.abs((p.x - from.x) * dy) + Math.abs((p.y - from.y) * dx)
+            // Only what lies that way, not what is mostly beside it.
+            if (i === at || along <= 1 || across > 2 * along)
+                continue
             var cost = along + 2 * across
             if (!best || cost < bestCost) {
                 best = parts[i]

@@ -17,10 +17,10 @@ Item {
     signal clicked()
 
     objectName: command
-    activeFocusOnTab: enabled && visible
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: click()
+    Accessible.onPressAction: pressable.click()
 
     function movieRoot() {
         for (var p = pressable.parent; p; p = p.parent)
@@ -43,7 +43,7 @@ Item {
             return
         event.accepted = true
         if (!event.isAutoRepeat)
-            click()
+            pressable.click()
     }
 
     MouseArea {

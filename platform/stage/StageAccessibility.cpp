@@ -6,18 +6,10 @@
 #include <QQuickWindow>
 
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 namespace ludora {
 namespace {
-
-// The holder the stage scales the movie in (platform/stage/StageFrame.qml).
-bool InMovie(const QQuickItem* item) {
-    for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-        if (p->objectName() == QLatin1String("movieHolder"))
-            return true;
-    }
-    return false;
-}
 
 class MoviePartAccessible final : public QAccessibleQuickItem {
 public:
@@ -35,10 +27,14 @@ public:
     }
 };
 
+// Answers for the same items as Qt Quick's own factory (those with Accessible
+// properties). An item is described as soon as it is made, before the stage
+// places it in the movie, so every such item gets this description; the
+// drawn rectangle is right for items that are not scaled as well.
 QAccessibleInterface* MoviePartFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
     auto* item = qobject_cast<QQuickItem*>(object);
-    if (!item || !InMovie(item))
+    if (!item || !QQuickItemPrivate::get(item)->isAccessible)
         return nullptr;
     return new MoviePartAccessible(item);
 }

@@ -9,8 +9,8 @@ class QQuickItem;
 
 namespace ludora {
 
-// Installs the description for every item inside a stage's movie. Called by
-// the stage; safe to call again.
+// Installs the description for the items of every stage. Called by the
+// stage; safe to call again.
 void InstallStageAccessibility();
 
 // The item's rectangle as drawn, in global screen coordinates; empty when it

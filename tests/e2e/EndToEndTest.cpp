@@ -175,16 +175,29 @@ TEST_F(EndToEnd, TwoQuickClicksOnTheWayBackNeverEndTheProgram) {
         SCOPED_TRACE(secondAfterMs);
         Press(main, "btnKTRW");
         ASSERT_TRUE(WaitFor([&] { return !OnScreen(main); }));
-        Press(program->frmKtrw, "btnExit");
-        ASSERT_TRUE(OnScreen(main));
-        QQuickItem* back = FindItem(dynamic_cast<QmlStage*>(program->frmKtrw->Flashbg)->MovieRoot(),
-                                    QStringLiteral("btnExit"));
-        ASSERT_NE(back, nullptr);
+        // Where the first click lands (the window drops its movie on closing).
+        QQuickItem* back = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            back = FindItem(dynamic_cast<QmlStage*>(program->frmKtrw->Flashbg)->MovieRoot(),
+                            QStringLiteral("btnExit"));
+            return back != nullptr;
+        }));
         const QPoint spot =
             back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint();
+        Press(program->frmKtrw, "btnExit");
+        ASSERT_TRUE(OnScreen(main));
         fixture.Advance(secondAfterMs);
         QTest::qWait(secondAfterMs);
         QTest::mouseClick(View(main), Qt::LeftButton, Qt::NoModifier, spot);
+        if (secondAfterMs < StageForm::kInputGuardMs) {
+            // Inside the guard not even a door of the menu opens.
+            QQuickItem* door = FindItem(dynamic_cast<QmlStage*>(main->Flashbg)->MovieRoot(),
+                                        QStringLiteral("btnKTRW"));
+            ASSERT_NE(door, nullptr);
+            QTest::mouseClick(
+                View(main), Qt::LeftButton, Qt::NoModifier,
+                door->mapToScene(QPointF(door->width() / 2, door->height() / 2)).toPoint());
+        }
         QTest::qWait(100);
         EXPECT_EQ(fixture.quits, 0);
         EXPECT_TRUE(OnScreen(main));

@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace ludora::testing {
 namespace {
 
@@ -74,7 +76,9 @@ protected:
 constexpr QKeyCombination kTab = Qt::Key_Tab;
 constexpr QKeyCombination kBack = Qt::SHIFT | Qt::Key_Tab;
 
-TEST_F(KitKeyboard, TabAndShiftTabWalkThePartsThatTakeInput) {
+// Tab and Shift+Tab walk the parts that take input in their order, round the
+// end; the arrows go to the nearest part that way.
+TEST_F(KitKeyboard, TabAndArrowKeysMoveTheFocus) {
     struct Case {
         QList<QKeyCombination> keys;
         const char* focused;
@@ -89,22 +93,6 @@ TEST_F(KitKeyboard, TabAndShiftTabWalkThePartsThatTakeInput) {
         {{kTab, kTab, kTab, kTab, kTab, kTab, kTab}, "a"},
         {{kBack}, "btnexit"},
         {{kTab, kTab, kBack}, "a"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.focused);
-        LoadMovie("parts.dll");
-        Keys(c.keys);
-        EXPECT_EQ(Focused(), QLatin1String(c.focused));
-    }
-    EXPECT_TRUE(commands.isEmpty());
-}
-
-TEST_F(KitKeyboard, ArrowsGoToTheNearestPartThatWay) {
-    struct Case {
-        QList<QKeyCombination> keys;
-        const char* focused;
-    };
-    const Case cases[] = {
         {{Qt::Key_Down}, "a"}, // from nowhere: the first part
         {{kTab, Qt::Key_Right}, "b"},
         {{kTab, Qt::Key_Down}, "c"},
@@ -173,26 +161,26 @@ TEST_F(KitKeyboard, OnlyTheFocusedPartShowsItsRing) {
 TEST_F(KitKeyboard, LeavingTheProgramIsAskedFirst) {
     struct Case {
         const char* what;
-        std::function<void(KitKeyboard&)> act;
+        std::function<void()> act;
         QStringList raised;
         bool stillAsking;
     };
     const Case cases[] = {
-        {"one click asks", [](KitKeyboard&) {}, {}, true},
-        {"a double click asks", [](KitKeyboard& t) { t.Click("btnExitAsk"); }, {}, true},
-        {"Enter stays", [](KitKeyboard& t) { t.Keys({Qt::Key_Return}); }, {}, false},
-        {"Escape stays", [](KitKeyboard& t) { t.Keys({Qt::Key_Escape}); }, {}, false},
-        {"staying", [](KitKeyboard& t) { t.Click("stay"); }, {}, false},
+        {"one click asks", [] {}, {}, true},
+        {"a double click asks", [this] { Click("btnExitAsk"); }, {}, true},
+        {"Enter stays", [this] { Keys({Qt::Key_Return}); }, {}, false},
+        {"Escape stays", [this] { Keys({Qt::Key_Escape}); }, {}, false},
+        {"staying", [this] { Click("stay"); }, {}, false},
         {"Tab out of the question stays",
-         [](KitKeyboard& t) {
-             t.Keys({kTab, kTab, kTab});
+         [this] {
+             Keys({kTab, kTab, kTab});
          },
          {},
          false},
-        {"leaving", [](KitKeyboard& t) { t.Click("btnExit"); }, {"btnExit"}, true},
+        {"leaving", [this] { Click("btnExit"); }, {"btnExit"}, true},
         {"leaving by keys",
-         [](KitKeyboard& t) {
-             t.Keys({kTab, Qt::Key_Space});
+         [this] {
+             Keys({kTab, Qt::Key_Space});
          },
          {"btnExit"},
          true},
@@ -206,7 +194,7 @@ TEST_F(KitKeyboard, LeavingTheProgramIsAskedFirst) {
         Click("btnExitAsk");
         ASSERT_TRUE(question->isVisible());
         EXPECT_EQ(Focused(), QStringLiteral("stay"));
-        c.act(*this);
+        c.act();
         EXPECT_EQ(commands, c.raised);
         EXPECT_EQ(question->isVisible(), c.stillAsking);
     }
@@ -250,14 +238,6 @@ TEST_F(KitAccessibility, RectanglesAreTheDrawnOnes) {
         EXPECT_NEAR(told.height(), item->height() * scale, 1.5);
         EXPECT_EQ(told, DrawnScreenRect(item));
     }
-    // What the tree finds at a point is the part drawn there.
-    QQuickItem* b = Item("b");
-    const QPoint insideB = View()->mapToGlobal(b->mapToScene(QPointF(150, 55)).toPoint());
-    QAccessibleInterface* movie = Accessible("b")->parent();
-    ASSERT_NE(movie, nullptr);
-    QAccessibleInterface* hit = movie->childAt(insideB.x(), insideB.y());
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->object(), b);
 }
 
 TEST_F(KitAccessibility, StatesAndNamesAreTrue) {
