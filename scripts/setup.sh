@@ -16,6 +16,9 @@ PACKAGES=(
     qt6-base-dev qt6-declarative-dev qt6-svg-dev
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
     qml6-module-qtqml-workerscript
+    # the stage's accessibility shows movie parts at their drawn size (Qt 6.4
+    # leaves out the stage scale there): built on Qt Quick's own interface
+    qt6-declarative-private-dev
     # content reader, sound
     libpugixml-dev libsndfile1-dev libsdl2-dev
     # Chinese text

@@ -1,5 +1,6 @@
 #include "shell/Program.h"
 
+#include "platform/Clock.h"
 #include "platform/DataPaths.h"
 #include "platform/ProfileFile.h"
 #include "shell/USound.h"
@@ -17,6 +18,10 @@ Program::~Program() = default;
 
 ScreenInfo Program::Screen() const {
     return platform_.screen ? platform_.screen() : ScreenInfo{};
+}
+
+const Clock& Program::clock() const {
+    return platform_.clock ? *platform_.clock : SystemClock();
 }
 
 void Program::Quit() const {

@@ -16,6 +16,7 @@
 namespace ludora {
 
 class AudioLibrary;
+class Clock;
 class Dialogs;
 class ProfileFile;
 class Random;
@@ -41,6 +42,7 @@ struct Platform {
     AudioLibrary* audio = nullptr;
     StageFactory* stages = nullptr;
     Random* random = nullptr;
+    Clock* clock = nullptr; // the machine's clock when null
     std::function<ScreenInfo()> screen;
     // Ends the program (the main window's close); tests record it instead.
     std::function<void()> quit;
@@ -66,6 +68,7 @@ public:
     AudioLibrary& audio() const { return *platform_.audio; }
     Random& random() const { return *platform_.random; }
     StageFactory& stages() const { return *platform_.stages; }
+    const Clock& clock() const;
     ScreenInfo Screen() const;
     Sounds& sounds() const { return *sounds_; }
     void Quit() const;

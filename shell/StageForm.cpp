@@ -1,5 +1,6 @@
 #include "shell/StageForm.h"
 
+#include "platform/Clock.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/StageWindowProc.h"
 #include "shell/Program.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 
 namespace ludora {
@@ -20,6 +22,26 @@ void BringToFrontOf(QWidget* window) {
         return;
     window->raise();
     window->activateWindow();
+}
+
+// What a child does on purpose: press a button or a key. Hover stays live so
+// the screen does not look frozen.
+bool IsPress(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The other half of a press, dropped with the press it belongs to.
+bool IsPressEnd(QEvent::Type type) {
+    return type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease ||
+           type == QEvent::TouchUpdate || type == QEvent::TouchEnd;
 }
 
 constexpr Qt::WindowFlags kBorderedFlags = Qt::Window | Qt::CustomizeWindowHint |
@@ -45,6 +67,9 @@ StageForm::StageForm(Program& program_, const QString& caption, QSize designClie
     Flashbg = program.stages().CreateStage(this);
     connect(Flashbg, &Stage::FSCommand, this, &StageForm::DeliverCommand);
     StageWindowProc::Install(Flashbg);
+    // Installed last, so it sees input before the right-click conversion.
+    if (QWidget* stage = Flashbg->Widget())
+        stage->installEventFilter(this);
 
     tim_form.setInterval(20);
     connect(&tim_form, &QTimer::timeout, this, [this] { tim_formTimer(); });
@@ -94,6 +119,23 @@ void StageForm::Close() {
         deleteLater();
     else
         closing_ = false;
+}
+
+bool StageForm::InputGuarded() const {
+    return program.clock().NowMs() < guardUntilMs_;
+}
+
+void StageForm::GuardInput() {
+    guardUntilMs_ = program.clock().NowMs() + kInputGuardMs;
+}
+
+bool StageForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!InputGuarded() || (!IsPress(type) && !IsPressEnd(type)))
+        return QWidget::eventFilter(watched, event);
+    if (IsPress(type))
+        GuardInput();
+    return true;
 }
 
 void StageForm::tim_formTimer() {
@@ -204,8 +246,12 @@ void StageForm::ApplyToPlatform() {
         setWindowFlags(wanted);
     setFixedSize(geometry_.clientWidth, geometry_.clientHeight);
     QWidget::move(geometry_.left, geometry_.top);
-    if (!QWidget::isVisible())
+    if (!QWidget::isVisible()) {
         QWidget::show();
+        GuardInput();
+        if (Flashbg)
+            Flashbg->SetFocus();
+    }
     applying_ = false;
 }
 
@@ -223,6 +269,10 @@ void StageForm::moveEvent(QMoveEvent* event) {
 void StageForm::closeEvent(QCloseEvent* event) {
     // The close box runs the window's own close, which decides hide or free.
     event->ignore();
+    if (InputGuarded()) {
+        GuardInput();
+        return;
+    }
     Close();
 }
 

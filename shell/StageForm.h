@@ -3,7 +3,8 @@
 // filling the client area, right-click suppression, logical geometry with
 // FlipOffScreen and ApplyScreenMode, opening another window and leaving the
 // screen 20 ms later, restoring the opener on close, the music pause, the
-// placeholder movie, minimise-all and the two close behaviours.
+// placeholder movie, minimise-all, the two close behaviours and the input
+// guard of a window that appears.
 //
 // A window derives from StageForm, is made with CreateForm<T>(program), and
 // overrides the handlers it needs (FormCreate, FormShow, FormClose,
@@ -78,6 +79,14 @@ public:
     // Called when the stage raises a command; public so tests and owners can
     // deliver commands the way the stage does.
     void DeliverCommand(const QString& command, const QString& args);
+
+    // A window that appears (opened, or back after the window above it closed)
+    // ignores presses, keys and its close box until the child has held still
+    // this long: a double click that closed the window above must not land on
+    // whatever this one has in the same place. Every ignored press starts the
+    // wait again, so mashing never gets through.
+    static constexpr qint64 kInputGuardMs = 600;
+    bool InputGuarded() const;
     // tim_form's handler: stop the timer and leave the screen.
     virtual void tim_formTimer();
 
@@ -97,6 +106,7 @@ protected:
     virtual QRect StageRect() const { return rect(); }
     void LayoutStage();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -105,12 +115,14 @@ protected:
 private:
     void ApplyToPlatform();
     static void MinimizeAll();
+    void GuardInput();
 
     FormGeometry geometry_;
     CloseAction closeAction_;
     bool visible_ = false;
     bool closing_ = false;
     bool applying_ = false;
+    qint64 guardUntilMs_ = 0;
 };
 
 template <class T, class... Args> T* CreateForm(Program& program, Args&&... args) {

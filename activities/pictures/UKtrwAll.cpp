@@ -165,8 +165,13 @@ void Tfrmktrwall::Getrec(const QString& strkey) {
 }
 
 void Tfrmktrwall::Timer1Timer() {
-    if (PictureIndex + 1 >= lbList.GetCount())
+    if (PictureIndex + 1 >= lbList.GetCount()) {
+        // Auto-browse ends at the last entry, and its switch says so: the next
+        // command must not start it again behind the child's back.
         Timer1.stop();
+        AutoBrowse = false;
+        Flashbg->SetVariable(QStringLiteral("str_autobrow"), QStringLiteral("false"));
+    }
     Getrec(QStringLiteral("next"));
 }
 

@@ -121,23 +121,23 @@ Movie {
                 rowSpacing: 14
                 Repeater {
                     model: movie.entries.slice(page.first, page.first + movie.perPage)
-                    Item {
+                    Pressable {
                         id: cell
                         readonly property int entry: page.first + index
                         readonly property string name: String(modelData.ChineseName)
                         objectName: "entry" + entry
                         width: 110; height: 152
-                        Accessible.role: Accessible.Button
-                        Accessible.name: name
-                        Accessible.onPressAction: movie.pick(entry)
+                        ringRadius: 18
+                        text: name
+                        onClicked: movie.pick(cell.entry)
 
                         PictureFrame {
                             width: 110; height: 110
-                            y: mouse.containsMouse ? -3 : 0
+                            y: cell.hovered ? -3 : 0
                             radius: 18
                             path: movie.picture(cell.name)
                             emptyEmoji: "1f5bc"
-                            borderColor: mouse.containsMouse ? Theme.orange : Theme.panelEdge
+                            borderColor: cell.hovered ? Theme.orange : Theme.panelEdge
                         }
                         KidText {
                             y: 116
@@ -147,13 +147,6 @@ Movie {
                             font.pixelSize: Theme.body
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: Theme.small
-                        }
-                        MouseArea {
-                            id: mouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: movie.pick(cell.entry)
                         }
                     }
                 }

@@ -11,9 +11,20 @@ PictureFrame {
     signal chosen(int index)
 
     objectName: command !== "" ? command : "choice" + index
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: label !== "" ? label : "choice " + (index + 1)
-    Accessible.onPressAction: click()
+    Accessible.description: mark === "right" ? "对" : mark === "wrong" ? "错" : ""
+    Accessible.checkable: true
+    Accessible.checked: mark !== ""
+    Accessible.onPressAction: card.click()
+    Keys.onPressed: function(event) {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space)
+            return
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            card.click()
+    }
 
     borderColor: mark === "right" ? Theme.green : mark === "wrong" ? Theme.red
                  : hover.containsMouse ? Theme.orange : "#ffd9a0"
@@ -57,5 +68,9 @@ PictureFrame {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: card.click()
+    }
+    FocusRing {
+        radius: card.radius
+        visible: card.activeFocus
     }
 }

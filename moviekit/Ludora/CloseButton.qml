@@ -7,6 +7,8 @@ RoundButton {
     color: Theme.exit
     text: "返回"
     z: 100
+    // Escape presses it.
+    readonly property bool isBackButton: true
 
     Repeater {
         model: [45, -45]

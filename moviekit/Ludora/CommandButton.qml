@@ -3,11 +3,8 @@ import QtQuick
 // A big, friendly button that raises a stage command. Its objectName is the
 // command word and its accessible name the label, so tests and assistive tools
 // can find and press it.
-Item {
+Pressable {
     id: button
-    property string command: ""
-    property string args: ""
-    property string text: ""
     property string emoji: ""        // Twemoji code shown as the icon
     property string iconSource: ""   // or any picture path
     property color color: Theme.orange
@@ -16,31 +13,10 @@ Item {
     property real radius: Math.min(width, height) * 0.22
     property bool iconAbove: height > width * 0.7
     property bool raised: true
-    signal clicked()
 
     width: 140
     height: 60
-    objectName: command
-
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: click()
-
-    function movieRoot() {
-        for (var p = button.parent; p; p = p.parent)
-            if (p.isLudoraMovie)
-                return p
-        return null
-    }
-
-    function click() {
-        if (!enabled)
-            return
-        clicked()
-        var m = movieRoot()
-        if (m && command !== "")
-            m.command(command, args)
-    }
+    ringRadius: radius
 
     // shadow
     Box {
@@ -55,13 +31,13 @@ Item {
         id: face
         width: parent.width
         height: parent.height
-        y: mouse.pressed ? 3 : 0
+        y: button.pressed ? 3 : 0
         radius: button.radius
         color: button.color
         borderWidth: 3
         borderColor: Qt.lighter(button.color, 1.35)
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.lighter(button.color, mouse.containsMouse ? 1.28 : 1.16) }
+            GradientStop { position: 0.0; color: Qt.lighter(button.color, button.hovered ? 1.28 : 1.16) }
             GradientStop { position: 1.0; color: button.color }
         }
         opacity: button.enabled ? 1 : 0.45
@@ -96,13 +72,5 @@ Item {
                 y: button.iconAbove && icon.visible ? parent.height - height : (parent.height - height) / 2
             }
         }
-    }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.LeftButton
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.click()
     }
 }

@@ -6,13 +6,15 @@ Item {
     property string label: ""
     property string value: "0"
     property string emoji: ""
+    // What the number counts, for assistive tools (the label when it shows one).
+    property string title: label
     property color accent: Theme.blue
     property color color: "white"
 
     width: 110
     height: 40
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + " " + value
+    Accessible.name: (title !== "" ? title + " " : "") + value
 
     Box {
         anchors.fill: parent

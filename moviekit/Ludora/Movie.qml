@@ -87,6 +87,105 @@ Item {
     function play() { playing = true }
     function stop() { playing = false }
 
+    // --- keyboard ---
+    // Tab and Shift+Tab walk the parts in the order they are declared (the
+    // stage calls tabFocus); the arrow keys go to the nearest part that way;
+    // Enter and Space press (each part does that); Escape is the way back.
+    focus: true
+    Keys.onPressed: function(event) {
+        var moves = {}
+        moves[Qt.Key_Left] = [-1, 0]
+        moves[Qt.Key_Right] = [1, 0]
+        moves[Qt.Key_Up] = [0, -1]
+        moves[Qt.Key_Down] = [0, 1]
+        if (event.key === Qt.Key_Escape)
+            event.accepted = back()
+        else if (moves[event.key] !== undefined)
+            event.accepted = moveFocus(moves[event.key][0], moves[event.key][1])
+    }
+
+    function _walk(item, visit) {
+        for (var i = 0; i < item.children.length; ++i) {
+            var child = item.children[i]
+            if (!child.visible)
+                continue
+            visit(child)
+            _walk(child, visit)
+        }
+    }
+
+    // The parts that take the focus, in the order they are declared.
+    function _parts() {
+        var parts = []
+        _walk(movie, function(item) {
+            if (item.activeFocusOnTab && item.enabled)
+                parts.push(item)
+        })
+        return parts
+    }
+
+    function _focused(parts) {
+        for (var i = 0; i < parts.length; ++i)
+            if (parts[i].activeFocus)
+                return i
+        return -1
+    }
+
+    // Tab (forward) and Shift+Tab: the next part, round the end.
+    function tabFocus(forward) {
+        var ahead = forward !== false
+        var parts = _parts()
+        if (parts.length === 0)
+            return false
+        var at = _focused(parts)
+        var next = at < 0 ? (ahead ? 0 : parts.length - 1)
+                          : (at + (ahead ? 1 : parts.length - 1)) % parts.length
+        parts[next].forceActiveFocus(ahead ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        return true
+    }
+
+    // Presses the visible way back (a CloseButton); false when there is none.
+    function back() {
+        var found = null
+        _walk(movie, function(item) {
+            if (!found && item.isBackButton === true && item.enabled)
+                found = item
+        })
+        if (!found)
+            return false
+        found.click()
+        return true
+    }
+
+    // Moves the focus to the nearest part whose middle lies in direction
+    // (dx, dy) of the focused one; from nowhere, to the first part.
+    function moveFocus(dx, dy) {
+        var parts = _parts()
+        var at = _focused(parts)
+        if (at < 0)
+            return tabFocus(true)
+        var current = parts[at]
+        var from = current.mapToItem(movie, current.width / 2, current.height / 2)
+        var best = null
+        var bestCost = 0
+        for (var i = 0; i < parts.length; ++i) {
+            var p = parts[i].mapToItem(movie, parts[i].width / 2, parts[i].height / 2)
+            var along = (p.x - from.x) * dx + (p.y - from.y) * dy
+            var across = Math.abs((p.x - from.x) * dy) + Math.abs((p.y - from.y) * dx)
+            // Only what lies that way, not what is mostly beside it.
+            if (i === at || along <= 1 || across > 2 * along)
+                continue
+            var cost = along + 2 * across
+            if (!best || cost < bestCost) {
+                best = parts[i]
+                bestCost = cost
+            }
+        }
+        if (best)
+            best.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     // --- frame actions ---
     function _register(action) {
         var list = _actions

@@ -3,11 +3,8 @@ import QtQuick
 // A round button with an icon and its caption underneath: the small tools of a
 // screen (sound, settings, close). Children are drawn inside the circle, for
 // icons that are not emoji.
-Item {
+Pressable {
     id: button
-    property string command: ""
-    property string args: ""
-    property string text: ""
     property string emoji: ""
     property color color: Theme.blue
     property bool showLabel: true
@@ -15,31 +12,10 @@ Item {
     property color labelColor: Theme.ink
     readonly property real diameter: Math.min(width, height - (showLabel ? caption.height + 2 : 0))
     default property alias icon: face.data
-    signal clicked()
 
     width: 60
     height: showLabel ? width + caption.height + 2 : width
-    objectName: command
-
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: click()
-
-    function movieRoot() {
-        for (var p = button.parent; p; p = p.parent)
-            if (p.isLudoraMovie)
-                return p
-        return null
-    }
-
-    function click() {
-        if (!enabled)
-            return
-        clicked()
-        var m = movieRoot()
-        if (m && command !== "")
-            m.command(command, args)
-    }
+    ringRadius: diameter / 2
 
     Rectangle {
         x: (parent.width - width) / 2
@@ -53,7 +29,7 @@ Item {
     Rectangle {
         id: face
         x: (parent.width - width) / 2
-        y: mouse.pressed ? 2 : 0
+        y: button.pressed ? 2 : 0
         width: button.diameter
         height: width
         radius: width / 2
@@ -61,7 +37,7 @@ Item {
         border.color: "white"
         opacity: button.enabled ? 1 : 0.45
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.lighter(button.color, mouse.containsMouse ? 1.3 : 1.15) }
+            GradientStop { position: 0.0; color: Qt.lighter(button.color, button.hovered ? 1.3 : 1.15) }
             GradientStop { position: 1.0; color: button.color }
         }
         Emoji {
@@ -82,12 +58,5 @@ Item {
         color: button.labelColor
         style: Text.Outline
         styleColor: "white"
-    }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.click()
     }
 }

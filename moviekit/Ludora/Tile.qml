@@ -2,41 +2,17 @@ import QtQuick
 
 // A big coloured tile with an emoji on a white plate and its name: the doors of
 // menus and hubs. Tall tiles put the name under the plate, wide ones beside it.
-Item {
+Pressable {
     id: tile
-    property string command: ""
-    property string args: ""
-    property string text: ""
     property string subtitle: ""
     property string emoji: ""
     property color color: Theme.orange
     property int fontSize: Theme.label
     readonly property bool wide: width > height * 1.6
-    signal clicked()
 
     width: 130
     height: 120
-    objectName: command
-
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: click()
-
-    function movieRoot() {
-        for (var p = tile.parent; p; p = p.parent)
-            if (p.isLudoraMovie)
-                return p
-        return null
-    }
-
-    function click() {
-        if (!enabled)
-            return
-        clicked()
-        var m = movieRoot()
-        if (m && command !== "")
-            m.command(command, args)
-    }
+    ringRadius: Math.min(width, height) * 0.2
 
     // Entrance: the tile pops up after `delay` ms.
     function pop(delay) {
@@ -61,7 +37,7 @@ Item {
         id: body
         width: parent.width
         height: parent.height
-        scale: tile.popScale * (mouse.pressed ? 0.96 : 1)
+        scale: tile.popScale * (tile.pressed ? 0.96 : 1)
         opacity: tile.popOpacity
 
         Box {
@@ -75,13 +51,13 @@ Item {
             id: face
             width: parent.width
             height: parent.height
-            y: mouse.pressed ? 3 : (mouse.containsMouse ? -2 : 0)
+            y: tile.pressed ? 3 : (tile.hovered ? -2 : 0)
             radius: Math.min(width, height) * 0.2
             color: tile.color
             borderWidth: 3
             borderColor: Qt.lighter(tile.color, 1.4)
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.lighter(tile.color, mouse.containsMouse ? 1.3 : 1.16) }
+                GradientStop { position: 0.0; color: Qt.lighter(tile.color, tile.hovered ? 1.3 : 1.16) }
                 GradientStop { position: 1.0; color: tile.color }
             }
             opacity: tile.enabled ? 1 : 0.45
@@ -131,12 +107,5 @@ Item {
                 }
             }
         }
-    }
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: tile.click()
     }
 }

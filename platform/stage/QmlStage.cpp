@@ -2,8 +2,10 @@
 
 #include "platform/DataPaths.h"
 #include "platform/stage/MovieEngine.h"
+#include "platform/stage/StageAccessibility.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -47,7 +49,9 @@ QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
     view_->setClearColor(Qt::black);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     view_->setFocusPolicy(Qt::StrongFocus);
+    view_->installEventFilter(this);
     view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
+    InstallStageAccessibility();
 }
 
 QmlStage::~QmlStage() {
@@ -106,9 +110,28 @@ void QmlStage::LoadMovie(const QString& file) {
     root_ = item;
     if (auto* holder = view_->rootObject()->findChild<QQuickItem*>(QStringLiteral("movieHolder")))
         root_->setParentItem(holder);
+    // Keys go to the movie: the kit's root answers Escape and the arrows, and
+    // the part Tab reaches answers Enter and Space.
+    root_->forceActiveFocus(Qt::OtherFocusReason);
     if (root_->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
         connect(root_, SIGNAL(fsCommand(QString, QString)), this,
                 SLOT(OnMovieCommand(QString, QString)));
+}
+
+bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
+    // The widget would take Tab to move between widgets; in a stage it moves
+    // between the movie's parts.
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            Invoke("tabFocus", forward);
+            return true;
+        }
+    }
+    return Stage::eventFilter(watched, event);
 }
 
 void QmlStage::OnMovieCommand(const QString& command, const QString& args) {

@@ -37,6 +37,9 @@ public:
     // The movie's root object (null when the stage is empty), for tests.
     QQuickItem* MovieRoot() const { return root_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void OnMovieCommand(const QString& command, const QString& args);
 

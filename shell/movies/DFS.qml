@@ -115,10 +115,15 @@ Movie {
     }
 
     // --- the grown-ups' tools ---
+    // The place of every other screen's way back (top right) stays empty here,
+    // and the way out of the program is at the far end, behind a question: a
+    // quick second click on "返回" lands on nothing.
     Row {
-        x: 768 - 14 - width
+        x: 768 - 14 - 58 - 12 - width
         y: 12
         spacing: 6
+
+        ExitButton { command: "btnExit"; width: 58 }
 
         Item {
             width: 58; height: fullButton.height
@@ -165,7 +170,6 @@ Movie {
         }
         RoundButton { command: "btnset"; text: "设置"; emoji: "2699"; width: 58; color: Theme.blue }
         RoundButton { command: "btnWeb"; text: "家长"; emoji: "1f46a"; width: 58; color: Theme.orange }
-        CloseButton { command: "btnExit"; text: "退出"; width: 58 }
     }
 
     // --- the doors ---

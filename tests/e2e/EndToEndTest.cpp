@@ -52,8 +52,9 @@ protected:
         StartProgram(*program);
     }
 
-    // Presses the movie element named `name` on a window's stage with the mouse.
-    static void Press(StageForm* window, const char* name) {
+    // Presses the movie element named `name` on a window's stage with the mouse,
+    // after the pause a child makes on a window that has just appeared.
+    void Press(StageForm* window, const char* name) {
         ASSERT_NE(window, nullptr);
         auto* stage = dynamic_cast<QmlStage*>(window->Flashbg);
         ASSERT_NE(stage, nullptr);
@@ -66,7 +67,31 @@ protected:
         })) << name
             << " is not there to press";
         QTest::qWait(400);
+        fixture.Advance(StageForm::kInputGuardMs);
         ClickItem(stage->Widget(), item);
+    }
+    static QQuickWidget* View(StageForm* window) {
+        return static_cast<QQuickWidget*>(window->Flashbg->Widget());
+    }
+    // Keys typed on a window's stage.
+    static void Type(StageForm* window, const QList<QKeyCombination>& keys) {
+        for (QKeyCombination key : keys)
+            QTest::keyClick(View(window), key.key(), key.keyboardModifiers());
+    }
+    static QString Focused(StageForm* window) {
+        QQuickItem* item = View(window)->quickWindow()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+    // Tabs until the element named `name` has the focus; false when it never does.
+    static bool TabTo(StageForm* window, const char* name) {
+        for (int i = 0; i < 40 && Focused(window) != QLatin1String(name); ++i)
+            Type(window, {Qt::Key_Tab});
+        return Focused(window) == QLatin1String(name);
+    }
+    // A window has just appeared: the child looks before pressing.
+    void Settle() {
+        QTest::qWait(400);
+        fixture.Advance(StageForm::kInputGuardMs);
     }
     static QString Variable(StageForm* window, const char* name) {
         return window->Flashbg->GetVariable(QLatin1String(name));
@@ -135,9 +160,104 @@ TEST_F(EndToEnd, FromTheMenuThroughAnimalsAndPracticeAndBack) {
     EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
 }
 
-TEST_F(EndToEnd, TheExitButtonEndsTheProgram) {
+TEST_F(EndToEnd, TheExitButtonAsksAndThenEndsTheProgram) {
+    Press(program->frmMain, "btnExitAsk");
+    EXPECT_EQ(fixture.quits, 0);
     Press(program->frmMain, "btnExit");
     EXPECT_EQ(fixture.quits, 1);
+}
+
+// Two quick clicks on 看图认物's 返回: the second lands on the menu that comes
+// back, which neither takes it nor has a way out at that place.
+TEST_F(EndToEnd, TwoQuickClicksOnTheWayBackNeverEndTheProgram) {
+    TfrmMain* main = program->frmMain;
+    for (int secondAfterMs : {150, 700}) {
+        SCOPED_TRACE(secondAfterMs);
+        Press(main, "btnKTRW");
+        ASSERT_TRUE(WaitFor([&] { return !OnScreen(main); }));
+        // Where the first click lands (the window drops its movie on closing).
+        QQuickItem* back = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            back = FindItem(dynamic_cast<QmlStage*>(program->frmKtrw->Flashbg)->MovieRoot(),
+                            QStringLiteral("btnExit"));
+            return back != nullptr;
+        }));
+        const QPoint spot =
+            back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint();
+        Press(program->frmKtrw, "btnExit");
+        ASSERT_TRUE(OnScreen(main));
+        fixture.Advance(secondAfterMs);
+        QTest::qWait(secondAfterMs);
+        QTest::mouseClick(View(main), Qt::LeftButton, Qt::NoModifier, spot);
+        if (secondAfterMs < StageForm::kInputGuardMs) {
+            // Inside the guard not even a door of the menu opens.
+            QQuickItem* door = FindItem(dynamic_cast<QmlStage*>(main->Flashbg)->MovieRoot(),
+                                        QStringLiteral("btnKTRW"));
+            ASSERT_NE(door, nullptr);
+            QTest::mouseClick(
+                View(main), Qt::LeftButton, Qt::NoModifier,
+                door->mapToScene(QPointF(door->width() / 2, door->height() / 2)).toPoint());
+        }
+        QTest::qWait(100);
+        EXPECT_EQ(fixture.quits, 0);
+        EXPECT_TRUE(OnScreen(main));
+        EXPECT_FALSE(program->frmKtrw->Visible());
+        QQuickItem* question = FindItem(dynamic_cast<QmlStage*>(main->Flashbg)->MovieRoot(),
+                                        QStringLiteral("btnExitConfirm"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_FALSE(question->isVisible());
+        EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
+        EXPECT_TRUE(fixture.dialogs.WebPages().isEmpty());
+    }
+}
+
+// The menu, picture recognition, the animals and their practice, and back, with
+// the keyboard alone.
+TEST_F(EndToEnd, TheKeyboardAloneGoesToThePracticeAndBack) {
+    TfrmMain* main = program->frmMain;
+    Settle();
+    ASSERT_TRUE(TabTo(main, "btnKTRW"));
+    Type(main, {Qt::Key_Return});
+    ASSERT_TRUE(WaitFor([&] { return OnScreen(program->frmKtrw) && !OnScreen(main); }));
+
+    Settle();
+    ASSERT_TRUE(TabTo(program->frmKtrw, "btnDW"));
+    Type(program->frmKtrw, {Qt::Key_Space});
+    Tfrmktrwall* learning = program->frmktrwall;
+    ASSERT_TRUE(WaitFor([&] { return OnScreen(learning) && !OnScreen(program->frmKtrw); }));
+
+    Settle();
+    ASSERT_TRUE(TabTo(learning, "btnnext"));
+    Type(learning, {Qt::Key_Return});
+    EXPECT_EQ(learning->PictureIndex, 1);
+    ASSERT_TRUE(TabTo(learning, "btnpractice"));
+    Type(learning, {Qt::Key_Return});
+    Tfrmktrw_lianxi* practice = program->frmktrw_lianxi;
+    ASSERT_TRUE(WaitFor([&] { return OnScreen(practice) && !OnScreen(learning); }));
+
+    Settle();
+    const QByteArray rightCard = "choice" + Variable(practice, "strkey").toLatin1();
+    ASSERT_TRUE(TabTo(practice, rightCard.constData()));
+    Type(practice, {Qt::Key_Return});
+    ASSERT_TRUE(WaitFor([&] { return practice->PracticeTotal == 1; }));
+    EXPECT_EQ(practice->PracticeRight, 1);
+
+    Type(practice, {Qt::Key_Escape});
+    ASSERT_TRUE(OnScreen(learning));
+    EXPECT_FALSE(practice->Visible());
+    Settle();
+    Type(learning, {Qt::Key_Escape});
+    ASSERT_TRUE(OnScreen(program->frmKtrw));
+    Settle();
+    Type(program->frmKtrw, {Qt::Key_Escape});
+    EXPECT_TRUE(OnScreen(main));
+    EXPECT_FALSE(program->frmKtrw->Visible());
+    // Escape on the menu is no way out of the program.
+    Settle();
+    Type(main, {Qt::Key_Escape});
+    EXPECT_EQ(fixture.quits, 0);
+    EXPECT_TRUE(OnScreen(main));
+    EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
 }
 
 } // namespace

@@ -149,6 +149,25 @@ TEST_F(PictureMovies, LearningButtonsRaiseTheirCommands) {
     }
 }
 
+// The auto-browse switch shows what the window says is true, also after the
+// child has flipped it (the window ends auto-browse at the last entry).
+TEST_F(PictureMovies, LearningAutoBrowseSwitchFollowsTheWindow) {
+    ASSERT_TRUE(ShowLearning(QStringLiteral("大象"), QStringLiteral("dà xiàng"),
+                             QStringLiteral("elephant"), QString(), Picture(QStringLiteral("大象"))));
+    Click(QStringLiteral("True_autobrow"));
+    ASSERT_EQ(TakeCommands(), QStringList{"True_autobrow"});
+    QQuickItem* toggle = Find(QStringLiteral("False_autobrow"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->property("checked").toBool());
+    stage().SetVariable(QStringLiteral("str_autobrow"), QStringLiteral("false"));
+    EXPECT_FALSE(toggle->property("checked").toBool());
+    EXPECT_EQ(toggle->objectName(), QStringLiteral("True_autobrow"));
+    // Turning it on again works as before, and raises the word to start.
+    Click(QStringLiteral("True_autobrow"));
+    EXPECT_EQ(TakeCommands(), QStringList{"True_autobrow"});
+    EXPECT_TRUE(toggle->property("checked").toBool());
+}
+
 // Nothing set, a missing picture, odd text: the screen shows what it can.
 TEST_F(PictureMovies, LearningSurvivesMissingAndOddValues) {
     ASSERT_TRUE(Load(QStringLiteral("Data/DLL/SYS2.Dll")));
@@ -178,6 +197,13 @@ TEST_F(PictureMovies, PracticeShowsQuestionAndCounts) {
     for (const char* count : {"3", "2", "1"})
         EXPECT_TRUE(ShowsText(QLatin1String(count))) << count;
     EXPECT_TRUE(ShowsText(QStringLiteral("练一练 · 动物篇")));
+    // What a screen reader says: the question and what each number counts.
+    const QList<QPair<const char*, const char*>> told = {{"prompt", "找一找：熊猫"},
+                                                         {"total", "做了 3"},
+                                                         {"right", "答对 2"},
+                                                         {"wrong", "答错 1"}};
+    for (const auto& [element, name] : told)
+        EXPECT_EQ(AccessibleName(Find(QLatin1String(element))), QString::fromUtf8(name)) << element;
 }
 
 TEST_F(PictureMovies, PracticeButtonsRaiseTheirCommands) {
@@ -219,6 +245,8 @@ TEST_F(PictureMovies, PracticeJudgesAWrongAnswerAndShowsTheRightCard) {
     EXPECT_TRUE(TakeCommands().isEmpty());
     EXPECT_EQ(Mark(3), QStringLiteral("wrong"));
     EXPECT_EQ(Mark(2), QStringLiteral("right"));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("feedback"))),
+              QStringLiteral("没关系，是这一张哦！"));
     Click(QStringLiteral("choice2"));
     ASSERT_TRUE(WaitForCommand());
     Wait(1800);

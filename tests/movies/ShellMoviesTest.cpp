@@ -2,6 +2,8 @@
 // run them.
 #include "tests/movies/MovieHarness.h"
 
+#include "MovieItems.h"
+
 #include <QQuickItem>
 
 namespace ludora::testing {
@@ -42,9 +44,39 @@ TEST_F(ShellMovies, EveryHomeDoorRaisesItsCommand) {
         {"btnKTRW", "看图认物"},    {"btnYWTD", "语文天地"},    {"btnYYGJ", "英语广角"},
         {"btnSXLY", "数学乐园"},    {"btnYZXLY", "益智训练营"}, {"btnWSQQS", "我是巧巧手"},
         {"btnDTT", "大头贴"},       {"btnzhlx", "综合练习"},    {"btnZSDKT", "知识大课堂"},
-        {"btnMusic", "音乐转转乐"}, {"btnset", "设置"},         {"btnWeb", "家长"},
-        {"btnExit", "退出"}};
+        {"btnMusic", "音乐转转乐"}, {"btnset", "设置"},         {"btnWeb", "家长"}};
     CheckDoors(doors);
+}
+
+// Leaving the program asks first, and nothing of the home screen sits where
+// every other screen has its way back: a quick second click on "返回" lands
+// on nothing.
+TEST_F(ShellMovies, HomeAsksBeforeLeavingAndKeepsTheWayBackPlaceEmpty) {
+    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("true"), QString(), QString(), QString(),
+                         QString()));
+    QQuickItem* ask = Find(QStringLiteral("btnExitAsk"));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(AccessibleName(ask), QStringLiteral("退出"));
+    // The way back of the other screens: CloseButton at (768 - 14 - 60, 8), 60 wide.
+    const QRectF backPlace(768 - 14 - 60, 8, 60, 82);
+    QList<QString> there;
+    WalkItems(Root(), [&](QQuickItem* item) {
+        if (item->isVisible() && item->acceptedMouseButtons() != Qt::NoButton &&
+            item->mapRectToItem(Root(), item->boundingRect()).intersects(backPlace))
+            there.append(item->parentItem() ? item->parentItem()->objectName() : QString());
+    });
+    EXPECT_TRUE(there.isEmpty()) << there.join(u',').toStdString();
+
+    Click(QStringLiteral("btnExitAsk"));
+    EXPECT_TRUE(TakeCommands().isEmpty());
+    ASSERT_TRUE(Find(QStringLiteral("btnExit"))->isVisible());
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("btnExit"))), QStringLiteral("离开"));
+    Click(QStringLiteral("stay"));
+    EXPECT_TRUE(TakeCommands().isEmpty());
+    EXPECT_FALSE(Find(QStringLiteral("btnExitConfirm"))->isVisible());
+    Click(QStringLiteral("btnExitAsk"));
+    Click(QStringLiteral("btnExit"));
+    EXPECT_EQ(TakeCommands(), QStringList{"btnExit"});
 }
 
 // The switch shows the mode to go to, and turns into the other one when used.

@@ -159,6 +159,13 @@ TEST_F(PicturesTest, AutoBrowseStepsToTheEndThenStops) {
     ASSERT_EQ(fixture.dialogs.Messages().size(), 1);
     EXPECT_TRUE(
         fixture.dialogs.Messages()[0].text.startsWith(QStringLiteral("已经是本类最后一项！")));
+    // Stopped for good, and the switch is told: no later command restarts it.
+    EXPECT_FALSE(Learn().AutoBrowse);
+    EXPECT_EQ(LearnStage().GetVariable(QStringLiteral("str_autobrow")), QStringLiteral("false"));
+    for (const char* word : {"btnchinese", "btnPrior", "str_read"}) {
+        LearnStage().Raise(QLatin1String(word), QStringLiteral("1"));
+        EXPECT_FALSE(Learn().Timer1.isActive()) << word;
+    }
 }
 
 TEST_F(PicturesTest, AnyCommandPostponesTheNextAutomaticStep) {

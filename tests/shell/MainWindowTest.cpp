@@ -11,6 +11,7 @@
 
 #include "activities/pictures/UKTRW.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QTest>
 
@@ -219,6 +220,77 @@ TEST_F(MainWindowTest, WebPageAndExit) {
     Stage().Raise(QStringLiteral("btnExit"));
     EXPECT_EQ(fixture.quits, 1);
     EXPECT_FALSE(fixture.program->frmMain->Visible());
+}
+
+} // namespace
+} // namespace ludora::testing
+
+namespace ludora::testing {
+namespace {
+
+// A child leaves 看图认物 with its 返回 or its close box and presses again at
+// once: the menu that comes back does not take that press, however often it
+// comes, until the child has held still for the guard time.
+TEST_F(MainWindowTest, PressesRightAfterComingBackNeverEndTheProgram) {
+    struct Case {
+        const char* what;
+        bool byCloseBox;          // else by the movie's 返回
+        QList<int> closesAfterMs; // presses of the menu's close box, each after a pause
+        int quits;
+    };
+    const Case cases[] = {
+        {"返回, then the close box 150 ms later", false, {150}, 0},
+        {"the close box twice, 150 ms apart", true, {150}, 0},
+        {"返回, then the close box just inside the guard", false, {599}, 0},
+        {"the close box mashed every 400 ms", true, {400, 400, 400, 400}, 0},
+        {"back, then held still: a grown-up closes on purpose", false, {600}, 1},
+        {"mashing, then held still", true, {300, 600}, 1},
+    };
+    TfrmMain& main = MakeMain();
+    Program& p = *fixture.program;
+    p.frmKtrw = CreateForm<TfrmKtrw>(p);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!main.Visible())
+            main.Show();
+        const int quitsBefore = fixture.quits;
+        Stage().Raise(QStringLiteral("btnKTRW"));
+        ASSERT_TRUE(WaitFor([&] { return !main.tim_form.isActive(); }));
+        fixture.Advance(5000); // a while in 看图认物
+        if (c.byCloseBox) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(p.frmKtrw, &close);
+        } else {
+            fixture.StageOf(p.frmKtrw)->Raise(QStringLiteral("btnExit"));
+        }
+        ASSERT_FALSE(p.frmKtrw->Visible());
+        ASSERT_TRUE(main.isVisible());
+        EXPECT_TRUE(main.InputGuarded());
+        for (int pause : c.closesAfterMs) {
+            fixture.Advance(pause);
+            QCloseEvent close;
+            QCoreApplication::sendEvent(&main, &close);
+        }
+        EXPECT_EQ(fixture.quits - quitsBefore, c.quits);
+        fixture.Advance(5000);
+    }
+}
+
+TEST_F(MainWindowTest, AWindowThatAppearsIsGuardedForTheGuardTimeOnly) {
+    TfrmMain& main = MakeMain();
+    EXPECT_TRUE(main.InputGuarded());
+    fixture.Advance(StageForm::kInputGuardMs - 1);
+    EXPECT_TRUE(main.InputGuarded());
+    fixture.Advance(1);
+    EXPECT_FALSE(main.InputGuarded());
+}
+
+// What the movie raises has passed its own checks (the question before leaving).
+TEST_F(MainWindowTest, CommandsOfTheMovieAreNotHeldBackByTheGuard) {
+    TfrmMain& main = MakeMain();
+    ASSERT_TRUE(main.InputGuarded());
+    Stage().Raise(QStringLiteral("btnExit"));
+    EXPECT_EQ(fixture.quits, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The QML stage with the real movie kit: variables, frames, timeline, commands,
 // letter-boxing, right-button handling and broken movies.
+#include "StageFixture.h"
 #include "WaitFor.h"
 
 #include "platform/stage/MovieEngine.h"
@@ -45,43 +46,16 @@ Movie {
 }
 )";
 
-class QmlStageTest : public ::testing::Test {
+class QmlStageTest : public StageFixture {
 protected:
     void SetUp() override {
-        folder = dir.path() + QLatin1Char('/');
-        QDir().mkpath(folder + "Data");
-        QFile::link(QStringLiteral(LUDORA_SOURCE_DIR "/moviekit"), folder + "Data/qml");
-        MovieEngine::Configure(folder, nullptr);
+        StageFixture::SetUp();
         Write("movie.dll", kMovie);
-        window.resize(768, 480);
-        stage = new QmlStage(&window);
-        stage->Widget()->setGeometry(0, 0, 768, 480);
-        window.show();
-    }
-    void Write(const QString& name, const QByteArray& text) {
-        QFile f(folder + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
     }
     // Where the movie's playhead is.
     int Frame() const {
         return stage->MovieRoot() ? stage->MovieRoot()->property("currentFrame").toInt() : -1;
     }
-    QObject* Find(const char* name) const {
-        return stage->MovieRoot() ? stage->MovieRoot()->findChild<QObject*>(name) : nullptr;
-    }
-    void Click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
-        auto* item = qobject_cast<QQuickItem*>(Find(name));
-        ASSERT_NE(item, nullptr) << name;
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        auto* view = static_cast<QQuickWidget*>(stage->Widget());
-        QTest::mouseClick(view, button, Qt::NoModifier, centre.toPoint());
-    }
-
-    QTemporaryDir dir;
-    QString folder;
-    QWidget window;
-    QmlStage* stage = nullptr;
 };
 
 TEST_F(QmlStageTest, VariablesSetRightAfterLoadingReachTheFirstFrame) {

@@ -96,6 +96,7 @@ Program& ProgramFixture::MakeProgram() {
     platform.audio = audio.get();
     platform.stages = stageFactory;
     platform.random = &random;
+    platform.clock = &clock;
     platform.screen = [this] { return screen; };
     platform.quit = [this] { ++quits; };
     program = std::make_unique<Program>(platform);

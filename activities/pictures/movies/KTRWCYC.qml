@@ -161,14 +161,16 @@ Movie {
             Repeater {
                 id: tiles
                 model: 9
-                Item {
+                Pressable {
                     id: tile
                     property bool opened: false
                     objectName: "tile" + index
                     // No gaps: the tiles' white edges part them without showing the picture.
                     width: 292 / 3; height: 292 / 3
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "方块" + (index + 1)
+                    ringRadius: 12
+                    text: "方块" + (index + 1)
+                    enabled: !tile.opened && !movie.solved
+                    onClicked: tile.open(0)
 
                     function open(delay) {
                         if (opened)
@@ -209,12 +211,6 @@ Movie {
                             NumberAnimation { target: face; property: "opacity"; to: 0; duration: 260 }
                         }
                     }
-                    MouseArea {
-                        anchors.fill: parent
-                        enabled: !tile.opened && !movie.solved
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: tile.open(0)
-                    }
                 }
             }
         }
@@ -253,7 +249,7 @@ Movie {
         Repeater {
             id: guesses
             model: 3
-            Item {
+            Pressable {
                 id: choice
                 readonly property var entry: index < movie.choices.length ? movie.choices[index] : null
                 property string mark: ""
@@ -261,9 +257,13 @@ Movie {
                 visible: entry !== null
                 opacity: mark === "wrong" ? 0.5 : 1
                 width: 348; height: 92
-                Accessible.role: Accessible.Button
-                Accessible.name: entry ? entry.name : ""
-                Accessible.onPressAction: movie.guess(index)
+                ringRadius: 22
+                text: entry ? entry.name : ""
+                enabled: !movie.solved && choice.mark === ""
+                Accessible.checkable: true
+                Accessible.checked: mark !== ""
+                Accessible.description: mark === "right" ? "对" : mark === "wrong" ? "错" : ""
+                onClicked: movie.guess(index)
 
                 function shake() { wobble.restart() }
                 function reset(delay) {
@@ -288,7 +288,7 @@ Movie {
                         borderWidth: 4
                         borderColor: choice.mark === "right" ? Theme.green
                                     : choice.mark === "wrong" ? Theme.red
-                                    : mouse.containsMouse ? Theme.orange : Theme.panelEdge
+                                    : choice.hovered ? Theme.orange : Theme.panelEdge
                     }
                     PictureFrame {
                         x: 8; y: 8
@@ -351,14 +351,6 @@ Movie {
                         NumberAnimation { target: body; property: "x"; to: 0; duration: 300; easing.type: Easing.OutCubic }
                         NumberAnimation { target: body; property: "opacity"; to: 1; duration: 220 }
                     }
-                }
-                MouseArea {
-                    id: mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    enabled: !movie.solved && choice.mark === ""
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: movie.guess(index)
                 }
             }
         }

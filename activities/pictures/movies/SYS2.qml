@@ -13,6 +13,12 @@ Movie {
     property string txtpingyin: ""
     property string txtyingyu: ""
     property string str_jianjie: ""
+    // "false" when the window ended auto-browse by itself (at the last entry).
+    property string str_autobrow: "false"
+    onVariableChanged: function(name, value) {
+        if (name === "str_autobrow")
+            autoBrowse.checked = value === "true"
+    }
 
     function showEntry() {
         entryIn.restart()
@@ -66,20 +72,19 @@ Movie {
         radius: 26
 
         // The Chinese name: tap to hear it.
-        Item {
+        Pressable {
             id: chinese
-            objectName: "btnchinese"
+            command: "btnchinese"
             x: 10; y: 8
             width: parent.width - 20
             height: 124
-            Accessible.role: Accessible.Button
-            Accessible.name: movie.txthanyu.trim() !== "" ? movie.txthanyu.trim() : "读中文"
-            Accessible.onPressAction: movie.command("btnchinese", "")
+            ringRadius: 18
+            text: movie.txthanyu.trim() !== "" ? movie.txthanyu.trim() : "读中文"
 
             Box {
                 anchors.fill: parent
                 radius: 18
-                color: chineseMouse.containsMouse ? "#fff1d6" : "transparent"
+                color: chinese.hovered ? "#fff1d6" : "transparent"
             }
             PinyinText {
                 id: name
@@ -99,30 +104,22 @@ Movie {
                 anchors.verticalCenterOffset: 14
                 width: 30; height: 30
             }
-            MouseArea {
-                id: chineseMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: movie.command("btnchinese", "")
-            }
         }
 
         // The English name: tap to hear it.
-        Item {
+        Pressable {
             id: english
-            objectName: "btnenglish"
+            command: "btnenglish"
             x: 10; y: chinese.y + chinese.height + 2
             width: parent.width - 20
             height: 52
-            Accessible.role: Accessible.Button
-            Accessible.name: movie.txtyingyu.trim() !== "" ? movie.txtyingyu.trim() : "读英文"
-            Accessible.onPressAction: movie.command("btnenglish", "")
+            ringRadius: 16
+            text: movie.txtyingyu.trim() !== "" ? movie.txtyingyu.trim() : "读英文"
 
             Box {
                 anchors.fill: parent
                 radius: 16
-                color: englishMouse.containsMouse ? "#e3f4ff" : "transparent"
+                color: english.hovered ? "#e3f4ff" : "transparent"
             }
             KidText {
                 x: 10
@@ -142,13 +139,6 @@ Movie {
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 width: 26; height: 26
-            }
-            MouseArea {
-                id: englishMouse
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: movie.command("btnenglish", "")
             }
         }
 
@@ -203,6 +193,7 @@ Movie {
             fontSize: Theme.body
         }
         ToggleButton {
+            id: autoBrowse
             width: 138; height: 54
             onCommand: "True_autobrow"
             offCommand: "False_autobrow"

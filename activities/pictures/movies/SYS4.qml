@@ -86,9 +86,9 @@ Movie {
     Row {
         x: 768 - 84 - width; y: 18
         spacing: 8
-        Counter { objectName: "total"; width: 92; height: 40; emoji: "1f4dd"; label: ""; value: movie.txttotal; accent: Theme.blue }
-        Counter { objectName: "right"; width: 92; height: 40; emoji: "2705"; label: ""; value: movie.txtright; accent: Theme.green }
-        Counter { objectName: "wrong"; width: 92; height: 40; emoji: "274c"; label: ""; value: movie.txtwrong; accent: Theme.red }
+        Counter { objectName: "total"; width: 92; height: 40; emoji: "1f4dd"; label: ""; title: "做了"; value: movie.txttotal; accent: Theme.blue }
+        Counter { objectName: "right"; width: 92; height: 40; emoji: "2705"; label: ""; title: "答对"; value: movie.txtright; accent: Theme.green }
+        Counter { objectName: "wrong"; width: 92; height: 40; emoji: "274c"; label: ""; title: "答错"; value: movie.txtwrong; accent: Theme.red }
     }
     CloseButton {
         x: 768 - 14 - width; y: 8
@@ -115,9 +115,12 @@ Movie {
         color: movie.verdict === "right" ? "#e3fbef" : movie.verdict === "wrong" ? "#fff1d6" : "white"
 
         Row {
+            objectName: "prompt"
             visible: movie.verdict === ""
             anchors.centerIn: parent
             spacing: 10
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "找一找：" + movie.txttimu.trim()
             KidText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "找一找："
@@ -136,8 +139,11 @@ Movie {
             }
         }
         KidText {
+            objectName: "feedback"
             visible: movie.verdict !== ""
             anchors.centerIn: parent
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
             text: movie.verdict === "right" ? "真棒，答对啦！" : "没关系，是这一张哦！"
             font.pixelSize: 32
             color: movie.verdict === "right" ? "#0a9c6f" : "#d9480f"

@@ -1,0 +1,28 @@
+import QtQuick
+
+// The keyboard focus: a thick dark ring with a white one inside, seen on any
+// colour, a little outside the part so it never hides the part's own edge.
+Item {
+    id: ring
+    property real radius: 12
+    property real gap: 5
+    anchors.fill: parent
+    anchors.margins: -gap - 5
+    z: 1000
+
+    Box {
+        anchors.fill: parent
+        radius: ring.radius + ring.gap + 5
+        color: "transparent"
+        borderColor: "#1d3557"
+        borderWidth: 5
+    }
+    Box {
+        anchors.fill: parent
+        anchors.margins: 5
+        radius: ring.radius + ring.gap
+        color: "transparent"
+        borderColor: "white"
+        borderWidth: 3
+    }
+}
