@@ -69,7 +69,7 @@ bool SteerCatalogueOwner(Program& program, const QString& name, int index) {
 void RequestCatalogue(StageForm& requester, const QString& name, const QString& hint) {
     Program& program = requester.program;
     auto* backdrop = new Tfrmbg(program);
-    backdrop->ShowOver(requester.Left(), requester.Top());
+    backdrop->ShowOver(requester, requester.Left(), requester.Top());
     program.CatalogueName = name;
     auto* catalogue = CreateForm<Tfrmmulu>(program, backdrop);
     catalogue->Hint = hint;

@@ -76,6 +76,19 @@ bool Parse(pugi::xml_document& doc, QByteArray data) {
     return result.status == pugi::status_ok && doc.document_element();
 }
 
+bool WithinLimits(const pugi::xml_document& doc) {
+    int entries = 0;
+    for (const pugi::xml_node& node : doc.document_element().children()) {
+        if (++entries > ContentLimits::kEntries)
+            return false;
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            if (std::strlen(attribute.value()) > size_t(ContentLimits::kValueBytes))
+                return false;
+        }
+    }
+    return true;
+}
+
 // pugixml's UTF-8 as text. QString::fromUtf8 would drop a leading U+FEFF as if
 // it were a byte-order mark; in a value it is text.
 QString FromUtf8(const char* s) {
@@ -153,12 +166,13 @@ bool ContentDocument::Load(const QString& file) {
     if (file.isEmpty())
         return false;
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
+    // Checked before reading: an oversized file is never held in memory.
+    if (!in.open(QIODevice::ReadOnly) || in.size() > ContentLimits::kFileBytes)
         return false;
-    const QByteArray data = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    const QByteArray data = in.read(ContentLimits::kFileBytes + 1);
+    if (in.error() != QFileDevice::NoError || data.size() > ContentLimits::kFileBytes)
         return false;
-    loaded_ = Parse(*doc_, data);
+    loaded_ = Parse(*doc_, data) && WithinLimits(*doc_);
     if (!loaded_)
         doc_->reset();
     return loaded_;

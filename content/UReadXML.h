@@ -22,6 +22,15 @@ QString EncodeText(const QString& text);
 // Base64 decodes to meaningless characters; empty stays empty.
 QString DecodeText(const QString& text);
 
+// Content lists hold at most a few hundred short entries. A file beyond these
+// limits is refused whole, as an unreadable one is: laying out megabytes of
+// text would freeze the window that shows it.
+struct ContentLimits {
+    static constexpr qint64 kFileBytes = 2 * 1024 * 1024;
+    static constexpr int kEntries = 1000;           // children of the root
+    static constexpr qsizetype kValueBytes = 16384; // one attribute as stored (UTF-8)
+};
+
 // A loaded content file kept by a window for lookups (its `XMLRead`).
 class ContentDocument {
 public:
@@ -30,7 +39,8 @@ public:
     ContentDocument(const ContentDocument&) = delete;
     ContentDocument& operator=(const ContentDocument&) = delete;
 
-    // False (and an empty document) when the file is missing or not XML. The
+    // False (and an empty document) when the file is missing, not XML or
+    // beyond ContentLimits. The
     // path is used as given. A file whose XML declaration names gb2312 / GBK
     // (code page 936) is converted before parsing; others are UTF-8 or carry
     // a byte-order mark.

@@ -2,6 +2,8 @@
 
 #include "shell/Program.h"
 
+#include <QPainter>
+
 namespace ludora {
 
 Tfrmbg::Tfrmbg(Program& program)
@@ -9,18 +11,16 @@ Tfrmbg::Tfrmbg(Program& program)
       program_(program) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setEnabled(false);
     setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setWindowOpacity(150 / 255.0);
     // Off screen until the requester places it.
     move(3000, 0);
 }
 
-void Tfrmbg::ShowOver(int left, int top) {
+void Tfrmbg::ShowOver(QWidget& under, int left, int top) {
+    // Taken before the backdrop is shown: only the window underneath is in it.
+    covered_ = under.grab();
     const ScreenInfo screen = program_.Screen();
     if (program_.mode.FullScreenOn) {
         // Title-bar hints would make Qt drop the frameless hint.
@@ -32,6 +32,13 @@ void Tfrmbg::ShowOver(int left, int top) {
         resize(program_.mode.SavedClientWidth, program_.mode.SavedClientHeight);
     }
     show();
+}
+
+void Tfrmbg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawPixmap(0, 0, covered_);
+    painter.fillRect(rect(), QColor(0, 0, 0, kDimAlpha));
 }
 
 void Tfrmbg::Close() {

@@ -1,28 +1,21 @@
 #include "platform/Dialogs.h"
 
+#include "platform/MessageBox.h"
+
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace ludora {
 
 void QtDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                             const QString& text) {
-    QMessageBox box(owner);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setIcon(kind == MessageKind::Information ? QMessageBox::Information
-                : kind == MessageKind::Warning   ? QMessageBox::Warning
-                                                 : QMessageBox::Critical);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    // Boxes float above the always-on-top stages and read well for a child.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.setStyleSheet(QStringLiteral(
-        "QMessageBox { background: #fff8e7; }"
-        "QLabel#qt_msgbox_label { font-size: 18px; color: #3a2a10; min-width: 360px; }"
-        "QPushButton { font-size: 18px; font-weight: bold; padding: 8px 28px;"
-        " border-radius: 12px; background: #ff9f1c; color: white; }"));
+    const QScreen* screen =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    MessageBox box(owner, kind, caption, text, area);
     box.exec();
 }
 

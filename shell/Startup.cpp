@@ -1,6 +1,8 @@
 #include "shell/Startup.h"
 
 #include "content/U_Info.h"
+#include "platform/Dialogs.h"
+#include "shell/DataCheck.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
 #include "shell/USet.h"
@@ -56,8 +58,15 @@ void CloseWindows() {
         delete window;
 }
 
-void StartProgram(Program& program) {
+bool StartProgram(Program& program) {
+    const QString problem = DataProblem(program.ProgramFolder());
+    if (!problem.isEmpty()) {
+        program.dialogs().ShowMessage(nullptr, MessageKind::Error, QStringLiteral("Ludora"),
+                                      problem);
+        return false;
+    }
     CreateWindows(program, *ShowSplash(program));
+    return true;
 }
 
 } // namespace ludora

@@ -6,8 +6,9 @@ namespace ludora {
 class Program;
 class Tfrmsplash;
 
-// Creates and shows everything; the caller then runs the event loop.
-void StartProgram(Program& program);
+// Creates and shows everything; the caller then runs the event loop. When
+// Data/ cannot carry the program, says so in a box and returns false instead.
+bool StartProgram(Program& program);
 
 // The two halves: the splash at 10, then every window up to 100, the main
 // window shown and the splash closed.

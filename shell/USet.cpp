@@ -1,9 +1,11 @@
 #include "shell/USet.h"
 
+#include "platform/Dialogs.h"
 #include "platform/ProfileFile.h"
 #include "shell/Program.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,17 +122,31 @@ void Tfrmset::FormShow() {
 }
 
 void Tfrmset::btnnotfullClick() {
-    if (ProfileFile* ini = program_.SettingsIni.get()) {
-        // Each write may fail on a read-only folder; the others still run.
-        ini->WriteBool(kUserSet, QStringLiteral("bNormal"), CheckBox2->isChecked());
-        ini->WriteBool(kUserSet, QStringLiteral("bFullScreen"), CheckBox1->isChecked());
+    ProfileFile* ini = program_.SettingsIni.get();
+    bool saved = ini != nullptr;
+    if (ini) {
+        // Each write may fail on its own; the others still run.
+        saved &= ini->WriteBool(kUserSet, QStringLiteral("bNormal"), CheckBox2->isChecked());
+        saved &= ini->WriteBool(kUserSet, QStringLiteral("bFullScreen"), CheckBox1->isChecked());
         if (!CheckBox3->isChecked())
-            ini->WriteInteger(kXhzSet, QStringLiteral("RemChinese"), -1);
+            saved &= ini->WriteInteger(kXhzSet, QStringLiteral("RemChinese"), -1);
         else if (remChinese_ < 0)
-            ini->WriteInteger(kXhzSet, QStringLiteral("RemChinese"), 0);
+            saved &= ini->WriteInteger(kXhzSet, QStringLiteral("RemChinese"), 0);
     }
     program_.FlickerFree = CheckBox2->isChecked();
+    // A parent who pressed "save" must not be left believing it worked.
+    if (!saved)
+        program_.dialogs().ShowMessage(this, MessageKind::Warning, windowTitle(),
+                                       NotSavedText(ini ? ini->Path() : QString()));
     close();
+}
+
+QString Tfrmset::NotSavedText(const QString& path) {
+    QString text = QStringLiteral("设置没有保存成功。");
+    if (!path.isEmpty())
+        text += QStringLiteral("\n\n无法写入设置文件：\n") + QDir::toNativeSeparators(path) +
+                QStringLiteral("\n\n请检查这个文件和它所在的文件夹是否可以写入。");
+    return text + QStringLiteral("\n\n软件可以继续正常使用。");
 }
 
 void Tfrmset::BitBtn1Click() {

@@ -22,6 +22,9 @@ public:
     void btnnotfullClick();
     void BitBtn1Click();
 
+    // What a parent reads when "保存并退出" could not write the settings file.
+    static QString NotSavedText(const QString& path);
+
     QLabel* Label1;
     QCheckBox* CheckBox1;
     QCheckBox* CheckBox2;

@@ -49,7 +49,7 @@ protected:
         MovieEngine::Configure(folder, fixture.audio.get());
         fixture.stageFactory = &stages;
         program = &fixture.MakeProgram();
-        StartProgram(*program);
+        ASSERT_TRUE(StartProgram(*program));
     }
 
     // Presses the movie element named `name` on a window's stage with the mouse,

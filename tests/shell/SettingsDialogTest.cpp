@@ -5,6 +5,8 @@
 #include "shell/USet.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -93,16 +95,64 @@ TEST_F(SettingsDialogTest, LeavingWithoutSavingWritesNothing) {
     EXPECT_FALSE(d.isVisible());
 }
 
-TEST_F(SettingsDialogTest, UnwritableFolderFailsQuietlyAndKeepsValuesInMemory) {
-    // A file where the folder should be: no write can succeed, even as root.
-    fixture.Write(QStringLiteral("Data/self"), "not a folder");
-    Tfrmset& d = Open(QByteArray());
+// Each place makes every write fail, also for root, who ignores permission bits.
+struct UnwritableCase {
+    const char* name;
+    const char* blocker;  // what stands where the settings need to go
+    const char* settings; // the settings file the dialog writes, under the program folder
+};
+
+class UnwritableSettingsTest : public SettingsDialogTest,
+                               public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableSettingsTest, SaysCalmlyWhereTheSettingsCouldNotBeSaved) {
+    const UnwritableCase& c = GetParam();
+    const QString blocker = fixture.folder + QString::fromUtf8(c.blocker);
+    const QString settings = fixture.folder + QString::fromUtf8(c.settings);
+    if (QString::fromUtf8(c.blocker).endsWith(QLatin1Char('/')))
+        ASSERT_TRUE(QDir().mkpath(blocker + QStringLiteral("inside")));
+    else
+        fixture.Write(QString::fromUtf8(c.blocker), "not a folder");
+    Program& program = fixture.MakeProgram();
+    program.SettingsIni = std::make_unique<ProfileFile>(settings);
+    Tfrmset d(program);
+    d.ShowDialog();
     d.CheckBox2->setChecked(true);
     d.CheckBox3->setChecked(false);
     d.btnnotfullClick();
-    EXPECT_TRUE(fixture.program->FlickerFree);
+
+    const auto& messages = fixture.dialogs.Messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].owner, &d);
+    EXPECT_EQ(messages[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(messages[0].text.startsWith(QStringLiteral("设置没有保存成功。")))
+        << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QDir::toNativeSeparators(settings)))
+        << messages[0].text.toStdString();
+    // The program goes on with the choice in memory; nothing in the way is touched.
+    EXPECT_TRUE(program.FlickerFree);
     EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(fixture.Read(QStringLiteral("Data/self")), QByteArray("not a folder"));
+    if (QFileInfo(blocker).isFile())
+        EXPECT_EQ(fixture.Read(QString::fromUtf8(c.blocker)), QByteArray("not a folder"));
+    else
+        EXPECT_TRUE(QFileInfo::exists(blocker + QStringLiteral("inside")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnwritableSettingsTest,
+    ::testing::Values(UnwritableCase{"FolderIsAFile", "Data/self", "Data/self/Set.ini"},
+                      UnwritableCase{"SettingsFileIsAFolder", "Data/self/Set.ini/",
+                                     "Data/self/Set.ini"},
+                      UnwritableCase{"FolderBelowAFile", "Data/self", "Data/self/deeper/Set.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialogTest, SavedSettingsRaiseNoBox) {
+    Tfrmset& d = Open(QByteArray());
+    d.CheckBox1->setChecked(false);
+    d.btnnotfullClick();
+    EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
+    EXPECT_EQ(Ini().ReadString(QStringLiteral("UserSet"), QStringLiteral("bFullScreen"), "?"),
+              QStringLiteral("0"));
 }
 
 } // namespace
