@@ -4,8 +4,8 @@
 #include "content/UReadXML.h"
 #include "controls/uIListControl.h"
 #include "platform/stage/Stage.h"
-#include "platform/stage/StageWindowProc.h"
 #include "shell/Program.h"
+#include "shell/RunTimeStage.h"
 #include "shell/UMain.h"
 
 #include <QMouseEvent>
@@ -111,18 +111,9 @@ void TLessonListWindow::SendTitle(int index) {
 }
 
 void TLessonListWindow::RemoveLessonStage() {
-    Stage* stage = lessonStage_;
+    // The stage may be the one whose command got us here.
+    FreeRunTimeStage(lessonStage_, this);
     lessonStage_ = nullptr;
-    if (!stage)
-        return;
-    // The stage may be the one whose command got us here: free it afterwards.
-    disconnect(stage, nullptr, this, nullptr);
-    if (QWidget* widget = stage->Widget()) {
-        widget->removeEventFilter(this);
-        widget->hide();
-        widget->deleteLater();
-    }
-    stage->deleteLater();
 }
 
 void TLessonListWindow::lbListClick() {
@@ -133,16 +124,11 @@ void TLessonListWindow::lbListClick() {
         FirstLesson = false;
     RemoveLessonStage();
 
-    Stage* stage = program.stages().CreateStage(this);
+    Stage* stage = CreateRunTimeStage(*this, this);
     lessonStage_ = stage;
+    stage->SetBackgroundColor(QColor(0xff, 0xfd, 0xf6));
     if (spec_.routeLessonCommands)
         connect(stage, &Stage::FSCommand, this, &StageForm::DeliverCommand);
-    if (QWidget* widget = stage->Widget()) {
-        StageWindowProc::Install(stage);
-        widget->setMouseTracking(true);
-        widget->installEventFilter(this);
-        widget->show();
-    }
     lbList->raise();
     PlaceLessonStage();
     stage->SetFocus();

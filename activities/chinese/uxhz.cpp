@@ -5,8 +5,8 @@
 #include "platform/Dialogs.h"
 #include "platform/ProfileFile.h"
 #include "platform/stage/Stage.h"
-#include "platform/stage/StageWindowProc.h"
 #include "shell/Program.h"
+#include "shell/RunTimeStage.h"
 #include "shell/USound.h"
 
 #include <QFileInfo>
@@ -72,30 +72,21 @@ void Tfrmxhz::GoTo(int index) {
 }
 
 void Tfrmxhz::RemoveCharacterStage() {
-    Stage* stage = characterStage_;
+    FreeRunTimeStage(characterStage_, this);
     characterStage_ = nullptr;
-    if (!stage)
-        return;
-    if (QWidget* widget = stage->Widget()) {
-        widget->removeEventFilter(this);
-        widget->hide();
-        widget->deleteLater();
-    }
-    stage->deleteLater();
 }
 
 void Tfrmxhz::ShowCharacter() {
     if (FirstLesson)
         FirstLesson = false;
     RemoveCharacterStage();
-    Stage* stage = program.stages().CreateStage(this);
+    Stage* stage = CreateRunTimeStage(*this, this);
     characterStage_ = stage;
+    // The stroke movie is letter-boxed in the small square: its paper, not black.
+    stage->SetBackgroundColor(QColor(0xff, 0xfa, 0xf0));
     if (QWidget* widget = stage->Widget()) {
-        StageWindowProc::Install(stage);
         widget->setCursor(Qt::PointingHandCursor);
         widget->setGeometry(ScaleControl(129, 169, 152, 152));
-        widget->installEventFilter(this);
-        widget->show();
     }
     stage->SetFocus();
     const int i = qMax(0, lbList.ItemIndex());
