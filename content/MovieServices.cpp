@@ -87,6 +87,20 @@ void MovieServices::playSound(const QString& name) {
                         QStringLiteral("Data/Sound/movie/") + name + QStringLiteral(".mp3")));
 }
 
+void MovieServices::playSpeech(const QString& folder, const QString& name) {
+    auto plain = [](const QString& part) {
+        return !part.trimmed().isEmpty() && !part.contains(u'/') && !part.contains(u'\\') &&
+               !part.contains(QLatin1String(".."));
+    };
+    if (!plain(folder) || !plain(name))
+        return;
+    if (AudioLibrary* audio = MovieEngine::Audio())
+        Sounds::Replace(*audio, sound_,
+                        ResolvePath(MovieEngine::ProgramFolder(), QStringLiteral("Data/Sound/") +
+                                                                      folder + u'/' + name +
+                                                                      QStringLiteral(".mp3")));
+}
+
 void MovieServices::stopSound() {
     if (AudioLibrary* audio = MovieEngine::Audio())
         audio->ChannelStop(sound_);

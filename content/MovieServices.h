@@ -37,6 +37,10 @@ public:
     // off the previous one. Missing sounds are silent.
     Q_INVOKABLE void playSound(const QString& name);
     Q_INVOKABLE void stopSound();
+    // Plays a spoken word of the data (Data/Sound/<folder>/<name>.mp3), cutting
+    // off the previous sound. A name or folder that would leave its folder
+    // plays nothing.
+    Q_INVOKABLE void playSpeech(const QString& folder, const QString& name);
 
     // The local file path behind any path form (no existence check).
     static QString LocalPath(const QString& path);

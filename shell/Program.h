@@ -32,6 +32,7 @@ class TfrmKtrw;
 class Tfrmktrwall;
 class Tfrmktrw_lianxi;
 class Tfrm_PubForm;
+class Tfrmywtd;
 
 // What the program gets from the machine.
 struct Platform {
@@ -107,6 +108,7 @@ public:
     QPointer<Tfrmktrwall> frmktrwall;
     QPointer<Tfrmktrw_lianxi> frmktrw_lianxi;
     QPointer<Tfrm_PubForm> frm_PubForm;
+    QPointer<Tfrmywtd> frmywtd;
 
 private:
     Platform platform_;

@@ -1,109 +1,14 @@
-// The real program, offscreen: real stages, the generated Data/ with its real
-// movies, lists and pictures. Only the boxes (scripted) and the sound output
-// (silent) are doubles. Buttons are pressed with the mouse, as a child would.
-#include "MovieItems.h"
-#include "ProgramFixture.h"
-#include "WaitFor.h"
+// From the main menu through picture recognition, on the real program.
+#include "EndToEndFixture.h"
 
 #include "activities/pictures/UKTRW.h"
 #include "activities/pictures/UKtrwAll.h"
 #include "activities/pictures/Uktrw_lianxi.h"
 #include "content/UReadXML.h"
-#include "platform/stage/MovieEngine.h"
-#include "platform/stage/QmlStage.h"
-#include "shell/Program.h"
-#include "shell/Startup.h"
 #include "shell/UMain.h"
-
-#include <QDir>
-#include <QFile>
-#include <QQuickItem>
-#include <QQuickWidget>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace ludora::testing {
 namespace {
-
-class EndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The fixture's program folder gets the build's Data/ entries as links,
-        // with its own copies of the two files the program writes (the notice
-        // file and the settings file).
-        const QString folder = fixture.folder;
-        const QString built = QStringLiteral(LUDORA_BUILD_DIR "/Data/");
-        ASSERT_TRUE(QFile::exists(built + "DLL/DFS.dll")) << "the data target has not run";
-        QDir().mkpath(folder + "Data/systxt");
-        QDir().mkpath(folder + "Data/self");
-        for (const QString& entry :
-             QDir(built).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry != QLatin1String("systxt") && entry != QLatin1String("self"))
-                QFile::link(built + entry, folder + "Data/" + entry);
-        }
-        for (const QString& entry : QDir(built + "systxt").entryList(QDir::Files)) {
-            if (entry != QLatin1String("news.txt"))
-                QFile::link(built + "systxt/" + entry, folder + "Data/systxt/" + entry);
-        }
-        MovieEngine::Configure(folder, fixture.audio.get());
-        fixture.stageFactory = &stages;
-        program = &fixture.MakeProgram();
-        ASSERT_TRUE(StartProgram(*program));
-    }
-
-    // Presses the movie element named `name` on a window's stage with the mouse,
-    // after the pause a child makes on a window that has just appeared.
-    void Press(StageForm* window, const char* name) {
-        ASSERT_NE(window, nullptr);
-        auto* stage = dynamic_cast<QmlStage*>(window->Flashbg);
-        ASSERT_NE(stage, nullptr);
-        ASSERT_NE(stage->MovieRoot(), nullptr) << window->windowTitle().toStdString();
-        QQuickItem* item = nullptr;
-        // Entrance animations may still be running: press once it stands still.
-        ASSERT_TRUE(WaitFor([&] {
-            item = FindItem(stage->MovieRoot(), QLatin1String(name));
-            return item && item->isVisible() && item->isEnabled() && item->opacity() > 0.99;
-        })) << name
-            << " is not there to press";
-        QTest::qWait(400);
-        fixture.Advance(StageForm::kInputGuardMs);
-        ClickItem(stage->Widget(), item);
-    }
-    static QQuickWidget* View(StageForm* window) {
-        return static_cast<QQuickWidget*>(window->Flashbg->Widget());
-    }
-    // Keys typed on a window's stage.
-    static void Type(StageForm* window, const QList<QKeyCombination>& keys) {
-        for (QKeyCombination key : keys)
-            QTest::keyClick(View(window), key.key(), key.keyboardModifiers());
-    }
-    static QString Focused(StageForm* window) {
-        QQuickItem* item = View(window)->quickWindow()->activeFocusItem();
-        return item ? item->objectName() : QString();
-    }
-    // Tabs until the element named `name` has the focus; false when it never does.
-    static bool TabTo(StageForm* window, const char* name) {
-        for (int i = 0; i < 40 && Focused(window) != QLatin1String(name); ++i)
-            Type(window, {Qt::Key_Tab});
-        return Focused(window) == QLatin1String(name);
-    }
-    // A window has just appeared: the child looks before pressing.
-    void Settle() {
-        QTest::qWait(400);
-        fixture.Advance(StageForm::kInputGuardMs);
-    }
-    static QString Variable(StageForm* window, const char* name) {
-        return window->Flashbg->GetVariable(QLatin1String(name));
-    }
-    bool OnScreen(StageForm* window) const {
-        return window->Visible() && !window->Geometry().IsOffScreen(program->Screen());
-    }
-
-    ProgramFixture fixture{ProgramFixture::Screen(1280, 800)};
-    QmlStageFactory stages;
-    Program* program = nullptr;
-};
 
 TEST_F(EndToEnd, TheMenuOpensPictureRecognitionAndComesBackWhereItWas) {
     TfrmMain* main = program->frmMain;

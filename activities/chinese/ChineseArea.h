@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ludora {
+
+class AreaTable;
+
+// The Chinese corner (made at start-up) and the knowledge classroom.
+void RegisterChineseArea(AreaTable& areas);
+
+} // namespace ludora
