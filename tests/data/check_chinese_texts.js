@@ -119,14 +119,33 @@ function bare(syllable) {
 }
 const isHan = (ch) => /\p{Script=Han}/u.test(ch);
 
-// School readings the library does not know, checked by hand.
+// Readings the library gets wrong in these contexts, checked by hand:
+// [context, position of the character in it, its reading].
+const readingsInContext = [
+    [ '种进', 0, 'zhòng' ],
+    [ '长出', 0, 'zhǎng' ],
+    [ '长高', 0, 'zhǎng' ],
+    [ '长得', 0, 'zhǎng' ],
+    [ '长大', 0, 'zhǎng' ],
+    [ '文件夹', 2, 'jiā' ],
+];
+function contextReading(chars, i) {
+    for (const [context, k, reading] of readingsInContext)
+        if (i >= k && chars.slice(i - k, i - k + Array.from(context).length).join('') === context)
+            return reading;
+    return null;
+}
+// Whole titles the library does not know, checked by hand.
 const schoolReadings = {
     鹿柴 : 'lù zhài'
 };
 
 // Checks a pinyin text against the library's reading of the Chinese text. The
-// table may write syllables apart or joined.
-function checkPinyin(where, text, written) {
+// table may write syllables apart or joined. A neutral tone where the library
+// has a full one passes. In a poem (literary), another reading the library
+// knows for a polyphonic character passes too (朝 zhāo, 还 huán, 衰 cuī); in
+// everyday words the library's reading in context must be met.
+function checkPinyin(where, text, written, literary) {
     if (schoolReadings[text] === written)
         return;
     const chars = Array.from(text);
@@ -136,10 +155,10 @@ function checkPinyin(where, text, written) {
     for (let i = 0; i < chars.length; ++i) {
         if (!isHan(chars[i]))
             continue;
-        const expected = bare(readings[i] || '');
+        const expected = bare(contextReading(chars, i) || readings[i] || '');
         const got = bare(table.slice(at, at + expected.letters.length).join(''));
-        // Another reading of a polyphonic character is accepted as a whole.
-        const alternatives = pinyin(chars[i], {multiple : true, type : 'array'}).map(bare);
+        const alternatives =
+            literary ? pinyin(chars[i], {multiple : true, type : 'array'}).map(bare) : [];
         let match = null;
         for (const want of [expected, ...alternatives]) {
             const part = bare(table.slice(at, at + want.letters.length).join(''));
@@ -179,10 +198,12 @@ function pinyinPairs(header) {
 }
 
 function checkTablePinyin(table) {
+    const literary = table.header.includes('@poet');
     for (const [textColumn, pinyinColumn] of pinyinPairs(table.header))
         for (const row of table.rows)
             if (row[textColumn] !== '' && row[pinyinColumn] !== '')
-                checkPinyin(`${table.file}:${row.line}`, row[textColumn], row[pinyinColumn]);
+                checkPinyin(`${table.file}:${row.line}`, row[textColumn], row[pinyinColumn],
+                            literary);
     // A character book: the character's own pinyin, as read in its word.
     if (table.header.includes('HanZi') && table.header.includes('PinYin'))
         for (const row of table.rows) {
