@@ -153,7 +153,8 @@ TEST_F(PictureMovies, LearningButtonsRaiseTheirCommands) {
 // child has flipped it (the window ends auto-browse at the last entry).
 TEST_F(PictureMovies, LearningAutoBrowseSwitchFollowsTheWindow) {
     ASSERT_TRUE(ShowLearning(QStringLiteral("大象"), QStringLiteral("dà xiàng"),
-                             QStringLiteral("elephant"), QString(), Picture(QStringLiteral("大象"))));
+                             QStringLiteral("elephant"), QString(),
+                             Picture(QStringLiteral("大象"))));
     Click(QStringLiteral("True_autobrow"));
     ASSERT_EQ(TakeCommands(), QStringList{"True_autobrow"});
     QQuickItem* toggle = Find(QStringLiteral("False_autobrow"));
@@ -198,10 +199,8 @@ TEST_F(PictureMovies, PracticeShowsQuestionAndCounts) {
         EXPECT_TRUE(ShowsText(QLatin1String(count))) << count;
     EXPECT_TRUE(ShowsText(QStringLiteral("练一练 · 动物篇")));
     // What a screen reader says: the question and what each number counts.
-    const QList<QPair<const char*, const char*>> told = {{"prompt", "找一找：熊猫"},
-                                                         {"total", "做了 3"},
-                                                         {"right", "答对 2"},
-                                                         {"wrong", "答错 1"}};
+    const QList<QPair<const char*, const char*>> told = {
+        {"prompt", "找一找：熊猫"}, {"total", "做了 3"}, {"right", "答对 2"}, {"wrong", "答错 1"}};
     for (const auto& [element, name] : told)
         EXPECT_EQ(AccessibleName(Find(QLatin1String(element))), QString::fromUtf8(name)) << element;
 }

@@ -52,8 +52,8 @@ TEST_F(ShellMovies, EveryHomeDoorRaisesItsCommand) {
 // every other screen has its way back: a quick second click on "返回" lands
 // on nothing.
 TEST_F(ShellMovies, HomeAsksBeforeLeavingAndKeepsTheWayBackPlaceEmpty) {
-    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("true"), QString(), QString(), QString(),
-                         QString()));
+    ASSERT_TRUE(
+        LoadHome(QString(), QStringLiteral("true"), QString(), QString(), QString(), QString()));
     QQuickItem* ask = Find(QStringLiteral("btnExitAsk"));
     ASSERT_NE(ask, nullptr);
     EXPECT_EQ(AccessibleName(ask), QStringLiteral("退出"));
