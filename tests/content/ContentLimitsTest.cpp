@@ -69,8 +69,9 @@ TEST_P(ContentLimitTest, EveryReaderRefusesWhatIsBeyondTheLimits) {
     list.Append(QStringLiteral("stale"));
     LoadListBox(file, document, list, QStringLiteral("ChineseName"));
     EXPECT_EQ(list.GetCount() > 0, read);
-    if (read)
+    if (read) {
         EXPECT_EQ(list.Item(0), DecodeText(QStringLiteral("n0")));
+    }
 
     if (read) {
         EXPECT_FALSE(ListAttributeRaw(file, "list", "ChineseName").isEmpty());

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsDialogTest, SavedSettingsRaiseNoBox) {
-    Tfrmset& d = Open(QByteArray());
+    Tfrmset& d = Open("[UserSet]\r\nbFullScreen=1\r\n");
     d.CheckBox1->setChecked(false);
     d.btnnotfullClick();
     EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
