@@ -107,6 +107,25 @@ TEST_F(LessonListTest, ShowsTheFirstLessonThenAFreshStageForEachStep) {
     EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
 }
 
+TEST_F(LessonListTest, ALessonStageAskingForTheNextLessonOutlivesItsOwnCommand) {
+    Start();
+    for (const Kind& kind : kKinds) {
+        if (!kind.catalogue)
+            continue; // the pinyin window does not hear its lesson stages
+        SCOPED_TRACE(kind.name);
+        WriteLessons(QString::fromUtf8(kind.list), Titles(3));
+        TLessonListWindow* window = Open(kind);
+        QPointer<FakeStage> lesson = LessonOf(window);
+        lesson->Raise(QLatin1String(kind.next));
+        EXPECT_EQ(window->CurrentIndex, 1);
+        EXPECT_TRUE(lesson) << "freed while its own command was running";
+        EXPECT_NE(LessonOf(window), lesson.data());
+        Settle();
+        EXPECT_FALSE(lesson);
+        StageOf(window).Raise(QStringLiteral("btnexit"));
+    }
+}
+
 TEST_F(LessonListTest, StepsStopAtBothEndsWithTheWindowsOwnBoxes) {
     Start();
     for (const Kind& kind : kKinds) {
