@@ -53,9 +53,14 @@ TEST_F(CornerTest, EveryLessonWindowLeavesTheCornerOffScreenUntilItCloses) {
         EXPECT_TRUE(program->frmywtd->tim_form.isActive());
         LeaveScreen(program->frmywtd);
         EXPECT_FALSE(OnScreen(program->frmywtd));
-        StageForm* window = Showing<StageForm>();
+        StageForm* window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* form = qobject_cast<StageForm*>(widget);
+            if (form && form->Visible() && form->windowTitle() == QString::fromUtf8(child.caption))
+                window = form;
+        }
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(window->windowTitle(), QLatin1String(child.caption));
+        EXPECT_TRUE(OnScreen(window));
         StageOf(window).Raise(QStringLiteral("btnexit"));
         EXPECT_TRUE(OnScreen(program->frmywtd));
         EXPECT_EQ(QPoint(program->frmywtd->Left(), program->frmywtd->Top()), place);

@@ -54,20 +54,21 @@ const Kind kKinds[] = {
 class LessonListTest : public ChineseTest {
 protected:
     TLessonListWindow* Open(const Kind& kind) {
+        if (kind.fromMain && program->frmywtd->Visible())
+            StageOf(program->frmywtd).Raise(QStringLiteral("btnExit"));
+        if (!kind.fromMain && !OnScreen(program->frmywtd)) {
+            StageOf(program->frmMain).Raise(QStringLiteral("btnYWTD"));
+            LeaveScreen(program->frmMain);
+        }
         StageForm* opener = Opener(kind);
         StageOf(opener).Raise(QLatin1String(kind.openCommand));
         TLessonListWindow* window = Showing<TLessonListWindow>();
         LeaveScreen(opener);
         return window;
     }
-    StageForm* Opener(const Kind& kind) {
-        if (kind.fromMain)
-            return program->frmMain;
-        if (!OnScreen(program->frmywtd)) {
-            StageOf(program->frmMain).Raise(QStringLiteral("btnYWTD"));
-            LeaveScreen(program->frmMain);
-        }
-        return program->frmywtd;
+    StageForm* Opener(const Kind& kind) const {
+        return kind.fromMain ? static_cast<StageForm*>(program->frmMain)
+                             : static_cast<StageForm*>(program->frmywtd);
     }
     static QString TitleOf(const Kind& kind, const QString& title) {
         return kind.title == Title::Plain ? title
@@ -79,7 +80,7 @@ TEST_F(LessonListTest, ShowsTheFirstLessonThenAFreshStageForEachStep) {
     Start();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        WriteLessons(QLatin1String(kind.list), Titles(3));
+        WriteLessons(QString::fromUtf8(kind.list), Titles(3));
         TLessonListWindow* window = Open(kind);
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(OnScreen(Opener(kind)));
@@ -106,12 +107,31 @@ TEST_F(LessonListTest, ShowsTheFirstLessonThenAFreshStageForEachStep) {
     EXPECT_TRUE(fixture.dialogs.Messages().isEmpty());
 }
 
+TEST_F(LessonListTest, ALessonStageAskingForTheNextLessonOutlivesItsOwnCommand) {
+    Start();
+    for (const Kind& kind : kKinds) {
+        if (!kind.catalogue)
+            continue; // the pinyin window does not hear its lesson stages
+        SCOPED_TRACE(kind.name);
+        WriteLessons(QString::fromUtf8(kind.list), Titles(3));
+        TLessonListWindow* window = Open(kind);
+        QPointer<FakeStage> lesson = LessonOf(window);
+        lesson->Raise(QLatin1String(kind.next));
+        EXPECT_EQ(window->CurrentIndex, 1);
+        EXPECT_TRUE(lesson) << "freed while its own command was running";
+        EXPECT_NE(LessonOf(window), lesson.data());
+        Settle();
+        EXPECT_FALSE(lesson);
+        StageOf(window).Raise(QStringLiteral("btnexit"));
+    }
+}
+
 TEST_F(LessonListTest, StepsStopAtBothEndsWithTheWindowsOwnBoxes) {
     Start();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         fixture.dialogs.ClearRecords();
-        WriteLessons(QLatin1String(kind.list), Titles(2));
+        WriteLessons(QString::fromUtf8(kind.list), Titles(2));
         TLessonListWindow* window = Open(kind);
         FakeStage& stage = StageOf(window);
         stage.Raise(QLatin1String(kind.prior));
@@ -123,12 +143,12 @@ TEST_F(LessonListTest, StepsStopAtBothEndsWithTheWindowsOwnBoxes) {
         const auto& boxes = fixture.dialogs.Messages();
         ASSERT_EQ(boxes.size(), 2);
         for (const auto& box : boxes) {
-            EXPECT_EQ(box.caption, QLatin1String(kind.caption));
+            EXPECT_EQ(box.caption, QString::fromUtf8(kind.caption));
             EXPECT_EQ(box.kind, kind.boxKind);
             EXPECT_EQ(box.owner, window);
         }
-        EXPECT_EQ(boxes[0].text, QLatin1String(kind.firstText));
-        EXPECT_TRUE(boxes[1].text.startsWith(QLatin1String(kind.lastTextStart)));
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(kind.firstText));
+        EXPECT_TRUE(boxes[1].text.startsWith(QString::fromUtf8(kind.lastTextStart)));
         stage.Raise(QStringLiteral("btnexit"));
     }
 }
@@ -158,7 +178,7 @@ TEST_F(LessonListTest, APickedLessonMustBeOneOfTheList) {
     Start();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        WriteLessons(QLatin1String(kind.list), Titles(3));
+        WriteLessons(QString::fromUtf8(kind.list), Titles(3));
         TLessonListWindow* window = Open(kind);
         for (int bad : {-1, 3, 1000}) {
             EXPECT_FALSE(window->GoToLesson(bad)) << bad;
@@ -168,9 +188,9 @@ TEST_F(LessonListTest, APickedLessonMustBeOneOfTheList) {
         EXPECT_TRUE(LessonOf(window)->Movie().endsWith(QStringLiteral("/3.dat")));
         if (kind.catalogue) {
             // The catalogue hands its pick to the window showing the list.
-            EXPECT_TRUE(SteerCatalogueOwner(*program, QLatin1String(kind.list), 1));
+            EXPECT_TRUE(SteerCatalogueOwner(*program, QString::fromUtf8(kind.list), 1));
             EXPECT_EQ(window->CurrentIndex, 1);
-            EXPECT_FALSE(SteerCatalogueOwner(*program, QLatin1String(kind.list), 9));
+            EXPECT_FALSE(SteerCatalogueOwner(*program, QString::fromUtf8(kind.list), 9));
             EXPECT_EQ(window->CurrentIndex, 1);
         }
         StageOf(window).Raise(QStringLiteral("btnexit"));
@@ -181,7 +201,7 @@ TEST_F(LessonListTest, TheEnlargedViewFillsTheClientAreaAndRestores) {
     Start();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        WriteLessons(QLatin1String(kind.list), Titles(3));
+        WriteLessons(QString::fromUtf8(kind.list), Titles(3));
         TLessonListWindow* window = Open(kind);
         const QRect designed = window->ScaleControl(kind.design.x(), kind.design.y(),
                                                     kind.design.width(), kind.design.height());
@@ -206,7 +226,7 @@ TEST_F(LessonListTest, TheListOpensOnlyNearTheLeftEdge) {
     Start();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        WriteLessons(QLatin1String(kind.list), Titles(3));
+        WriteLessons(QString::fromUtf8(kind.list), Titles(3));
         TLessonListWindow* window = Open(kind);
         EXPECT_FALSE(window->ListRevealed());
         window->PointerOverStage(kind.margin - 1);
@@ -229,7 +249,7 @@ TEST_F(LessonListTest, ClosingFreesTheWindowResumesTheMusicAndBringsTheOpenerBac
     Start();
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
-        WriteLessons(QLatin1String(kind.list), Titles(2));
+        WriteLessons(QString::fromUtf8(kind.list), Titles(2));
         for (int opening = 0; opening < 2; ++opening) {
             QPointer<TLessonListWindow> window = Open(kind);
             QPointer<FakeStage> lesson = LessonOf(window);

@@ -8,7 +8,7 @@ Movie {
 
     property string str_biaoti: ""
 
-    SkyBackground {}
+    SkyBackground { sun: false }
     LessonBoard { lesson: Qt.rect(73, 84, 456, 342); frameColor: Theme.blue }
 
     Heading {
@@ -29,7 +29,8 @@ Movie {
         KidText {
             anchors.fill: parent
             anchors.margins: 10
-            text: movie.str_biaoti.trim()
+            // The window sends the title in brackets; the card is its frame.
+            text: movie.str_biaoti.replace(/^\s*【\s*/, "").replace(/\s*】\s*$/, "")
             wrapMode: Text.Wrap
             maximumLineCount: 3
             fontSizeMode: Text.Fit

@@ -6,7 +6,9 @@ import Ludora
 Movie {
     id: movie
 
-    property string Topic: ""
+    // "Topic" cannot be a property name (QML names start in lower case): the
+    // window's variable is kept in `variables`.
+    readonly property string topic: variables.Topic !== undefined ? variables.Topic : ""
     property string strkey: ""
     property string txt_total: ""
     property string txt_cur: ""
@@ -79,7 +81,7 @@ Movie {
         KidText {
             anchors.fill: parent
             anchors.margins: 14
-            text: movie.Topic.trim()
+            text: movie.topic.trim()
             wrapMode: Text.Wrap
             maximumLineCount: 3
             fontSizeMode: Text.Fit

@@ -122,10 +122,11 @@ Movie {
                         // The list's title is the category and the sound ("声母zh").
                         readonly property string title: movie.titles[index]
                         readonly property string sound: title.replace(/^[\u4e00-\u9fff]+/, "")
+                        readonly property string label: sound !== "" ? sound : title
                         objectName: "lesson" + index
                         width: 74; height: 48
                         Accessible.role: Accessible.Button
-                        Accessible.name: sound !== "" ? sound : title
+                        Accessible.name: label
                         Accessible.onPressAction: movie.pick(index)
                         Box {
                             anchors.fill: parent
@@ -138,7 +139,7 @@ Movie {
                             anchors.centerIn: parent
                             width: parent.width - 6
                             horizontalAlignment: Text.AlignHCenter
-                            text: parent.Accessible.name
+                            text: parent.label
                             font.family: "DejaVu Sans"
                             font.pixelSize: 24
                             fontSizeMode: Text.HorizontalFit

@@ -93,7 +93,7 @@ Movie {
             model: 4
             Item {
                 readonly property bool marked: movie.chosen === index
-                readonly property bool right: index === movie.rightSlot
+                readonly property bool isRight: index === movie.rightSlot
                 objectName: "choice" + "abcd"[index]
                 width: 202; height: 143
                 Accessible.role: Accessible.Button
@@ -102,9 +102,9 @@ Movie {
                 Box {
                     anchors.fill: parent
                     radius: 22
-                    color: parent.marked ? (parent.right ? "#d8f7e8" : "#ffe0e6")
+                    color: parent.marked ? (parent.isRight ? "#d8f7e8" : "#ffe0e6")
                            : cardMouse.containsMouse ? "#fff1d6" : "white"
-                    borderColor: parent.marked ? (parent.right ? Theme.green : Theme.red) : Theme.colorAt(index)
+                    borderColor: parent.marked ? (parent.isRight ? Theme.green : Theme.red) : Theme.colorAt(index)
                     borderWidth: 5
                 }
                 KidText {
@@ -120,7 +120,7 @@ Movie {
                 }
                 Emoji {
                     visible: parent.marked
-                    code: parent.right ? "2705" : "274c"
+                    code: parent.isRight ? "2705" : "274c"
                     width: 36; height: 36
                     x: parent.width - 44; y: 8
                 }
