@@ -1,5 +1,6 @@
 #include "activities/Areas.h"
 
+#include "activities/maths/MathsArea.h"
 #include "activities/pictures/PictureArea.h"
 #include "shell/Program.h"
 
@@ -7,6 +8,7 @@ namespace ludora {
 
 void RegisterAreas(Program& program) {
     RegisterPictureArea(program.areas);
+    RegisterMathsArea(program.areas);
 }
 
 } // namespace ludora
