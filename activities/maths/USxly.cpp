@@ -1,6 +1,7 @@
 #include "activities/maths/USxly.h"
 
 #include "activities/maths/USdxx.h"
+#include "activities/maths/USdys.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
@@ -31,6 +32,8 @@ void Tfrmsxly::FlashbgFSCommand(const QString& command, const QString& args) {
         Close();
     else if (command == QLatin1String("btnsdxx"))
         OpenWindow(CreateForm<Tfrmsdxx>(program, this));
+    else if (command == QLatin1String("btnsdys"))
+        OpenWindow(CreateForm<Tfrmsdys>(program, this));
     // The story lists and the comprehensive exercise belong to other areas;
     // their doors stay shut until those windows exist, so the park never
     // leaves the screen for nothing.

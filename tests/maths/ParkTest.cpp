@@ -3,12 +3,15 @@
 #include "ProgramFixture.h"
 
 #include "activities/maths/USdxx.h"
+#include "activities/maths/USdys.h"
 #include "activities/maths/USxly.h"
+#include "content/U_Info.h"
 #include "platform/audio/AudioLibrary.h"
 #include "shell/UMain.h"
 #include "shell/USound.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -33,6 +36,7 @@ protected:
         for (int i = 0; i <= 100; ++i)
             fixture.WriteSound(QStringLiteral("Data/Sound/Number/%1.mp3").arg(i), kNumber);
         program->frmMain = CreateForm<TfrmMain>(*program);
+        program->frminfo = new Tfrminfo(*program);
         program->areas.CreateLastingWindows(70, *program);
         for (FakeStage* s : fixture.stages.Stages()) {
             if (auto* w = qobject_cast<Tfrmsxly*>(s->Owner()))
@@ -43,13 +47,14 @@ protected:
     }
 
     FakeStage& Stage(const QWidget* w) { return *fixture.StageOf(w); }
-    Tfrmsdxx* Learn() {
+    template <class T> T* Open() {
         for (FakeStage* s : fixture.stages.Stages()) {
-            if (auto* w = qobject_cast<Tfrmsdxx*>(s->Owner()); w && !w->Closing())
+            if (auto* w = qobject_cast<T*>(s->Owner()); w && !w->Closing())
                 return w;
         }
         return nullptr;
     }
+    Tfrmsdxx* Learn() { return Open<Tfrmsdxx>(); }
     Tfrmsdxx& OpenLearn() {
         Stage(program->frmMain).Raise(QStringLiteral("btnSXLY"));
         Stage(park).Raise(QStringLiteral("btnsdxx"));
@@ -257,6 +262,83 @@ TEST_F(ParkTest, LessonDoorsPlayTheNamedLessonBesideItsPanel) {
     // Commands of the lesson player reach the window like the stage's.
     static_cast<FakeStage*>(learn.FlashPlay_Main)->Raise(QStringLiteral("btnexit"));
     EXPECT_TRUE(learn.Closing());
+}
+
+// ---- arithmetic ----
+
+class SumsTest : public ParkTest {
+protected:
+    Tfrmsdys& OpenSums() {
+        fixture.WriteSound(QStringLiteral("Data/Sound/biaoti/sdys.mp3"), kTitle);
+        Stage(program->frmMain).Raise(QStringLiteral("btnSXLY"));
+        Stage(park).Raise(QStringLiteral("btnsdys"));
+        return *Open<Tfrmsdys>();
+    }
+    QString Var(Tfrmsdys& w, const char* name) {
+        return Stage(&w).Variables().value(QLatin1String(name));
+    }
+};
+
+TEST_F(SumsTest, StartAsksTheFirstSumSoonThenPacesByTwoSeconds) {
+    Tfrmsdys& sums = OpenSums();
+    EXPECT_TRUE(Stage(&sums).Movie().endsWith(QStringLiteral("Data/DLL/BAS1.dll")));
+    Stage(&sums).Raise(QStringLiteral("btn_yunsuan"));
+    EXPECT_EQ(sums.Pacing.tim_chuti.interval(), 20);
+    EXPECT_TRUE(sums.Timer1.isActive());
+    sums.Timer1Timer();
+    EXPECT_DOUBLE_EQ(EffectSeconds(), kTitle);
+
+    sums.Pacing.tim_chutiTimer();
+    EXPECT_EQ(Var(sums, "txt_timu"), sums.Chuti.QuestionText);
+    EXPECT_EQ(Var(sums, "strkey"), sums.Chuti.AnswerKey);
+    EXPECT_TRUE(Stage(&sums).Variables().contains(QStringLiteral("str_input")));
+    EXPECT_EQ(Var(sums, "txt_total"), QStringLiteral("0"));
+    ASSERT_FALSE(Stage(&sums).Frames().isEmpty());
+    EXPECT_EQ(Stage(&sums).Frames().last(),
+              qMakePair(QStringLiteral("goto"), sums.Chuti.DisplayFrame));
+
+    Stage(&sums).Raise(QStringLiteral("btnright"));
+    EXPECT_EQ(sums.Pacing.tim_chuti.interval(), 2000);
+    EXPECT_TRUE(sums.Pacing.tim_chuti.isActive());
+    sums.Pacing.tim_chutiTimer();
+    EXPECT_EQ(Var(sums, "txt_total"), QStringLiteral("1"));
+    EXPECT_EQ(Var(sums, "txt_right"), QStringLiteral("1"));
+    EXPECT_TRUE(fixture.dialogs.ModalCalls().isEmpty());
+}
+
+TEST_F(SumsTest, WrongAnswerShowsThatSumsResultBeforeTheNextSum) {
+    Tfrmsdys& sums = OpenSums();
+    Stage(&sums).Raise(QStringLiteral("btn_yunsuan"));
+    sums.Pacing.tim_chutiTimer();
+    const QString result = sums.Chuti.AnswerKey;
+
+    Stage(&sums).Raise(QStringLiteral("btn_wrong"));
+    EXPECT_EQ(sums.Pacing.tim_chuti.interval(), 1);
+    sums.Pacing.tim_chutiTimer();
+    ASSERT_EQ(fixture.dialogs.ModalCalls().size(), 1);
+    EXPECT_EQ(program->frminfo->lblkey->text(), result);
+    EXPECT_EQ(Var(sums, "txt_wrong"), QStringLiteral("1"));
+    EXPECT_EQ(Var(sums, "strkey"), sums.Chuti.AnswerKey);
+}
+
+struct EarlyCase {
+    const char* command;
+    int total, wrong;
+};
+
+TEST_F(SumsTest, VerdictsBeforeTheStartCountButAskNothingAndShowNoBox) {
+    const EarlyCase cases[] = {{"btnright", 1, 0}, {"btn_wrong", 1, 1}, {"btn_next", 0, 0}};
+    for (const EarlyCase& c : cases) {
+        Tfrmsdys& sums = OpenSums();
+        Stage(&sums).Raise(QLatin1String(c.command));
+        sums.Pacing.tim_chutiTimer();
+        EXPECT_EQ(sums.Pacing.Total, c.total) << c.command;
+        EXPECT_EQ(sums.Pacing.Wrong, c.wrong) << c.command;
+        EXPECT_FALSE(Stage(&sums).Variables().contains(QStringLiteral("txt_timu"))) << c.command;
+        EXPECT_TRUE(fixture.dialogs.ModalCalls().isEmpty()) << c.command;
+        sums.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

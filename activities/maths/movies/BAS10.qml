@@ -128,7 +128,7 @@ Movie {
                 x: 28 + index * 180
                 y: 118
                 width: 168
-                height: 132
+                height: 140
                 fontSize: 24
                 command: "btn_shushu"
                 args: modelData.text
@@ -182,13 +182,13 @@ Movie {
         CommandButton {
             objectName: "btnback"
             x: 24; y: 414; width: 132; height: 54
-            text: "返回"
+            text: "目录"
             emoji: "2b05"
             color: Theme.blue
             onClicked: movie.toMenu()
         }
         SpeechBubble {
-            x: 60; y: 78; width: 612; height: 64
+            x: 60; y: 80; width: 556; height: 64
             tailSide: "left"
             tailAt: 32
             visible: movie.page !== "listen"
@@ -206,7 +206,7 @@ Movie {
             }
         }
         RoundButton {
-            x: 684; y: 72; width: 70; height: 78
+            x: 628; y: 76; width: 70; height: 80
             command: "btn_biaoti"
             text: "听题"
             emoji: "1f50a"
