@@ -203,8 +203,13 @@ void Tfrmsdxx::PlayTitle() {
 }
 
 bool Tfrmsdxx::PlayLesson(const QString& name) {
-    // The name becomes a file path: only the four lessons are played.
+    // The name becomes a file path: only the four lessons are played, and a
+    // lesson whose movie is missing leaves the practice screen as it is.
     if (!Lessons().contains(name))
+        return false;
+    const QString movie =
+        program.DataFile(QStringLiteral("Data/flash/") + name + QStringLiteral(".swf"));
+    if (!QFileInfo::exists(movie))
         return false;
     delete FlashPlay_Main;
     FlashPlay_Main = program.stages().CreateStage(this);
@@ -215,8 +220,7 @@ bool Tfrmsdxx::PlayLesson(const QString& name) {
     pnl_dh->show();
     pnl_dh->raise();
     LessonName = name;
-    FlashPlay_Main->LoadMovie(
-        program.DataFile(QStringLiteral("Data/flash/") + name + QStringLiteral(".swf")));
+    FlashPlay_Main->LoadMovie(movie);
     FlashPlay_Main->Play();
     FlashPlay_Main->SetFocus();
     return true;

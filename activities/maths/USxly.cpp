@@ -2,6 +2,7 @@
 
 #include "activities/maths/USdxx.h"
 #include "activities/maths/USdys.h"
+#include "activities/maths/UZgl.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
@@ -34,6 +35,8 @@ void Tfrmsxly::FlashbgFSCommand(const QString& command, const QString& args) {
         OpenWindow(CreateForm<Tfrmsdxx>(program, this));
     else if (command == QLatin1String("btnsdys"))
         OpenWindow(CreateForm<Tfrmsdys>(program, this));
+    else if (command == QLatin1String("btnzzgl"))
+        OpenWindow(CreateForm<Tfrmzgl>(program, this));
     // The story lists and the comprehensive exercise belong to other areas;
     // their doors stay shut until those windows exist, so the park never
     // leaves the screen for nothing.

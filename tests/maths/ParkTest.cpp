@@ -5,6 +5,7 @@
 #include "activities/maths/USdxx.h"
 #include "activities/maths/USdys.h"
 #include "activities/maths/USxly.h"
+#include "activities/maths/UZgl.h"
 #include "content/U_Info.h"
 #include "platform/audio/AudioLibrary.h"
 #include "shell/UMain.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -239,9 +242,14 @@ TEST_F(ParkTest, LessonDoorsPlayTheNamedLessonBesideItsPanel) {
     EXPECT_EQ(learn.FlashPlay_Main, nullptr);
     EXPECT_TRUE(learn.pnl_dh->isHidden());
 
-    for (const char* refused : {"../../DLL/DFS", "", "比多少 "})
-        EXPECT_FALSE(learn.PlayLesson(QString::fromUtf8(refused)));
+    fixture.Write(QStringLiteral("Data/DLL/DFS.swf"), "movie");
+    for (const char* refused : {"../../DLL/DFS", "", "比多少 ", "比多少"})
+        EXPECT_FALSE(learn.PlayLesson(QString::fromUtf8(refused))) << refused;
     EXPECT_EQ(learn.FlashPlay_Main, nullptr);
+    EXPECT_TRUE(learn.pnl_dh->isHidden());
+
+    for (const QString& lesson : Tfrmsdxx::Lessons())
+        fixture.Write(QStringLiteral("Data/flash/") + lesson + ".swf", "movie");
 
     Stage(&learn).Raise(QStringLiteral("btn_shushu"), QStringLiteral("比较大小"));
     ASSERT_NE(learn.FlashPlay_Main, nullptr);
@@ -339,6 +347,102 @@ TEST_F(SumsTest, VerdictsBeforeTheStartCountButAskNothingAndShowNoBox) {
         sums.Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// ---- find the pattern ----
+
+class PatternTest : public ParkTest {
+protected:
+    Tfrmzgl& OpenPattern() {
+        Stage(program->frmMain).Raise(QStringLiteral("btnSXLY"));
+        Stage(park).Raise(QStringLiteral("btnzzgl"));
+        return *Open<Tfrmzgl>();
+    }
+    static bool FromTable(const Tfrmzgl& w, std::span<const PatternEntry> table) {
+        for (const PatternEntry& e : table) {
+            bool forward = true, backward = true;
+            for (size_t i = 0; i < 6; ++i) {
+                forward = forward && w.Pattern.PatternSlots[i] == e.row[i];
+                backward = backward && w.Pattern.PatternSlots[i] == e.row[5 - i];
+            }
+            if ((forward || backward) && e.answer == w.Pattern.PatternAnswer)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(PatternTest, QuestionsShowTheRowWithItsGapAndPaceAfterVerdicts) {
+    Tfrmzgl& zgl = OpenPattern();
+    FakeStage& stage = Stage(&zgl);
+    EXPECT_TRUE(stage.Movie().endsWith(QStringLiteral("Data/DLL/BAS4.dll")));
+    stage.Raise(QStringLiteral("btn_yunsuan"));
+    EXPECT_EQ(zgl.ModeText, QStringLiteral("20以内"));
+    EXPECT_TRUE(zgl.Timer1.isActive());
+    EXPECT_TRUE(zgl.Pacing.tim_chuti.isActive());
+    EXPECT_EQ(zgl.Pacing.tim_chuti.interval(), 500);
+    zgl.Pacing.tim_chutiTimer();
+
+    const auto& v = stage.Variables();
+    int gaps = 0;
+    for (int i = 1; i <= 6; ++i)
+        gaps += v.value(QStringLiteral("txt%1").arg(i)) == QStringLiteral("？");
+    EXPECT_EQ(gaps, 1);
+    EXPECT_EQ(v.value(QStringLiteral("txt7")), QStringLiteral("-100"));
+    EXPECT_EQ(v.value(QStringLiteral("txt8")), QStringLiteral("-100"));
+    const QString key = v.value(QStringLiteral("strkey"));
+    EXPECT_EQ(v.value(QStringLiteral("txt") + key), QString::number(zgl.Pattern.PatternAnswer));
+    EXPECT_TRUE(QList<int>({4, 8}).contains(stage.Frames().last().second));
+    EXPECT_TRUE(FromTable(zgl, PatternTable1()));
+
+    stage.Raise(QStringLiteral("btn_wrong"));
+    zgl.Pacing.tim_chutiTimer();
+    ASSERT_EQ(fixture.dialogs.ModalCalls().size(), 1);
+    EXPECT_EQ(v.value(QStringLiteral("txt_wrong")), QStringLiteral("1"));
+    EXPECT_EQ(v.value(QStringLiteral("txt_total")), QStringLiteral("1"));
+}
+
+TEST_F(PatternTest, WrongAnswerBoxShowsTheNumberThatFillsTheGap) {
+    Tfrmzgl& zgl = OpenPattern();
+    Stage(&zgl).Raise(QStringLiteral("btn_yunsuan"));
+    zgl.Pacing.tim_chutiTimer();
+    const int answer = zgl.Pattern.PatternAnswer;
+    Stage(&zgl).Raise(QStringLiteral("btn_wrong"));
+    zgl.Pacing.tim_chutiTimer();
+    EXPECT_EQ(program->frminfo->lblkey->text(), QString::number(answer));
+}
+
+struct LevelCase {
+    const char* args;
+    int difficulty;
+};
+
+TEST_F(PatternTest, DifficultyTakesOnlyTheTwoTablesAndKeepsTheCounters) {
+    Tfrmzgl& zgl = OpenPattern();
+    FakeStage& stage = Stage(&zgl);
+    stage.Raise(QStringLiteral("btn_yunsuan"));
+    stage.Raise(QStringLiteral("btnright"));
+    const LevelCase cases[] = {{"2", 2}, {"abc", 2}, {"", 2}, {"3", 2}, {" 1 ", 1}, {"1.5", 1}};
+    for (const LevelCase& c : cases) {
+        stage.Raise(QStringLiteral("btn_nandu"), QLatin1String(c.args));
+        EXPECT_EQ(zgl.Difficulty, c.difficulty) << c.args;
+    }
+    stage.Raise(QStringLiteral("btn_nandu"), QStringLiteral("2"));
+    for (int i = 0; i < 20; ++i) {
+        zgl.Pacing.tim_chutiTimer();
+        ASSERT_TRUE(FromTable(zgl, PatternTable2()));
+    }
+    EXPECT_EQ(zgl.Pacing.Right, 1);
+}
+
+TEST_F(PatternTest, VerdictsBeforeTheStartCountButShowNothing) {
+    Tfrmzgl& zgl = OpenPattern();
+    Stage(&zgl).Raise(QStringLiteral("btnright"));
+    Stage(&zgl).Raise(QStringLiteral("btn_wrong"));
+    zgl.Pacing.tim_chutiTimer();
+    EXPECT_EQ(zgl.Pacing.Total, 2);
+    EXPECT_TRUE(fixture.dialogs.ModalCalls().isEmpty());
+    EXPECT_FALSE(Stage(&zgl).Variables().contains(QStringLiteral("strkey")));
 }
 
 } // namespace
