@@ -48,8 +48,9 @@ bool IsSpokenNumber(const QString& text) {
 } // namespace
 
 Tfrmsdxx::Tfrmsdxx(Program& program_, StageForm* park)
-    : StageForm(program_, QStringLiteral("数的学习"), QSize(794, 471), CloseAction::Free),
-      Chuti(program_.random(), program_.ProgramFolderURL), Park(park) {
+    : ParkActivity(program_, QStringLiteral("数的学习"), QSize(794, 471), park,
+                   QStringLiteral("Data/DLL/BAS10.dll")),
+      Chuti(program_.random(), program_.ProgramFolderURL) {
     tim_xueshuzi.setInterval(1500);
     tim_100rz.setInterval(1500);
     connect(&tim_xueshuzi, &QTimer::timeout, this, [this] { tim_xueshuziTimer(); });
@@ -99,23 +100,13 @@ const QStringList& Tfrmsdxx::Lessons() {
 }
 
 void Tfrmsdxx::FormCreate() {
-    LoadMovie(QStringLiteral("Data/DLL/BAS10.dll"));
+    ParkActivity::FormCreate();
     Flashbg->SetVariable(QStringLiteral("bmyself"), QStringLiteral("0"));
-    ApplyScreenMode();
 }
 
-void Tfrmsdxx::FormShow() {
-    PauseMusic();
-    Flashbg->SetFocus();
-}
-
-void Tfrmsdxx::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
+void Tfrmsdxx::Stopping() {
     tim_xueshuzi.stop();
     tim_100rz.stop();
-    if (Park)
-        Park->FlipOffScreen();
-    ResumeMusic();
 }
 
 void Tfrmsdxx::FlashbgFSCommand(const QString& command, const QString& args) {

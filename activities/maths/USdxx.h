@@ -2,8 +2,8 @@
 // Learn numbers: counting, comparing and sequence practice fed by the number
 // questions, a spoken-number quiz, and four short lesson movies played in a
 // second stage with a panel of lesson buttons beside it.
+#include "activities/maths/ParkActivity.h"
 #include "activities/maths/U_Pub_Chuti.h"
-#include "shell/StageForm.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace ludora {
 
-class Tfrmsdxx final : public StageForm {
+class Tfrmsdxx final : public ParkActivity {
     Q_OBJECT
 public:
     // `park` is brought back when this window closes.
@@ -28,7 +28,6 @@ public:
     QWidget* pnl_dh = nullptr;       // the lesson buttons, shown with the player
     QTimer tim_xueshuzi;
     QTimer tim_100rz;
-    QPointer<StageForm> Park;
 
     // Fills one practice screen (frame 23, 27, 29 or 31) with a new question.
     void ShowQuestion(int frame);
@@ -41,8 +40,7 @@ public:
 
 protected:
     void FormCreate() override;
-    void FormShow() override;
-    void FormClose(CloseAction& action) override;
+    void Stopping() override;
     void FlashbgFSCommand(const QString& command, const QString& args) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -7,32 +7,18 @@
 namespace ludora {
 
 Tfrmsdys::Tfrmsdys(Program& program_, StageForm* park)
-    : StageForm(program_, QStringLiteral("数的运算"), QSize(582, 437), CloseAction::Free),
+    : ParkActivity(program_, QStringLiteral("数的运算"), QSize(582, 437), park,
+                   QStringLiteral("Data/DLL/BAS1.dll")),
       Chuti(program_.random(), program_.ProgramFolderURL),
       Pacing(
-          program_, 20, [this] { return shownAnswer_; }, [this] { NextSum(); }),
-      Park(park) {
+          program_, 20, [this] { return shownAnswer_; }, [this] { NextSum(); }) {
     Timer1.setInterval(800);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-void Tfrmsdys::FormCreate() {
-    LoadMovie(QStringLiteral("Data/DLL/BAS1.dll"));
-    ApplyScreenMode();
-}
-
-void Tfrmsdys::FormShow() {
-    PauseMusic();
-    Flashbg->SetFocus();
-}
-
-void Tfrmsdys::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
+void Tfrmsdys::Stopping() {
     Pacing.tim_chuti.stop();
     Timer1.stop();
-    if (Park)
-        Park->FlipOffScreen();
-    ResumeMusic();
 }
 
 void Tfrmsdys::FlashbgFSCommand(const QString& command, const QString& args) {

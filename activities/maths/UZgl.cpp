@@ -13,34 +13,20 @@ const QString kTitles = QStringLiteral("biaoti");
 } // namespace
 
 Tfrmzgl::Tfrmzgl(Program& program_, StageForm* park)
-    : StageForm(program_, QStringLiteral("找规律"), QSize(539, 361), CloseAction::Free),
+    : ParkActivity(program_, QStringLiteral("找规律"), QSize(539, 361), park,
+                   QStringLiteral("Data/DLL/BAS4.dll")),
       Pattern(program_.random(), program_.ProgramFolderURL),
       Pacing(
           program_, 500,
           [this] { return asked_ ? QString::number(Pattern.KeyedChoice()) : QString(); },
-          [this] { NextQuestion(); }),
-      Park(park) {
+          [this] { NextQuestion(); }) {
     Timer1.setInterval(800);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-void Tfrmzgl::FormCreate() {
-    LoadMovie(QStringLiteral("Data/DLL/BAS4.dll"));
-    ApplyScreenMode();
-}
-
-void Tfrmzgl::FormShow() {
-    PauseMusic();
-    Flashbg->SetFocus();
-}
-
-void Tfrmzgl::FormClose(CloseAction& action) {
-    action = CloseAction::Free;
+void Tfrmzgl::Stopping() {
     Pacing.tim_chuti.stop();
     Timer1.stop();
-    if (Park)
-        Park->FlipOffScreen();
-    ResumeMusic();
     program.sounds().StopEffect();
 }
 

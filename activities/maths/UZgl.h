@@ -2,15 +2,15 @@
 // Find the pattern: a row of six numbers up to 20 with a gap and four lettered
 // choices, from the easy or the harder pattern table. The stage judges the
 // click; the window counts, praises and paces.
+#include "activities/maths/ParkActivity.h"
 #include "activities/maths/QuestionPacing.h"
 #include "activities/maths/U_Pub_ZhaoGuiLu.h"
-#include "shell/StageForm.h"
 
 #include <QPointer>
 
 namespace ludora {
 
-class Tfrmzgl final : public StageForm {
+class Tfrmzgl final : public ParkActivity {
     Q_OBJECT
 public:
     Tfrmzgl(Program& program, StageForm* park);
@@ -21,15 +21,12 @@ public:
     QString ModeText;
     int Range = 20;
     int Difficulty = 1;
-    QPointer<StageForm> Park;
 
     void NextQuestion();
     void Timer1Timer();
 
 protected:
-    void FormCreate() override;
-    void FormShow() override;
-    void FormClose(CloseAction& action) override;
+    void Stopping() override;
     void FlashbgFSCommand(const QString& command, const QString& args) override;
 
 private:
