@@ -97,5 +97,62 @@ TEST_F(MathsMovies, ListeningScreenRepeatsTheNumberAndJudges) {
     EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright_100")});
 }
 
+TEST_F(MathsMovies, SumsScreenTakesTypedDigitsAndJudgesThemOnce) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/DLL/BAS1.dll")));
+    Wait(300);
+    // Pressing the start door starts the practice.
+    CheckDoors({{"btnexit", "返回"}, {"btn_yunsuan", "开始练习"}});
+    Wait(100);
+    TakeCommands();
+    stage().SetVariable(QStringLiteral("txt_timu"), QStringLiteral("7－12÷3＝(     )"));
+    stage().SetVariable(QStringLiteral("strkey"), QStringLiteral("3"));
+    stage().SetVariable(QStringLiteral("str_input"), QString());
+    stage().GotoFrame(7);
+    Wait(100);
+    Click(QStringLiteral("key_4"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("7－12÷3＝( 4 )")));
+    Click(QStringLiteral("btn_ok"));
+    Click(QStringLiteral("btn_ok")); // judged: the second press says nothing
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btn_wrong")});
+
+    // The next sum clears the typed answer and may be judged again.
+    stage().SetVariable(QStringLiteral("txt_timu"), QStringLiteral("2＋3×4＝(     )"));
+    stage().SetVariable(QStringLiteral("strkey"), QStringLiteral("14"));
+    stage().SetVariable(QStringLiteral("str_input"), QString());
+    Wait(100);
+    for (const char* key : {"key_1", "key_5", "key_erase", "key_4"})
+        Click(QLatin1String(key));
+    Click(QStringLiteral("btn_ok"));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright")});
+    Click(QStringLiteral("btn_next"));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btn_next")});
+}
+
+TEST_F(MathsMovies, PatternScreenShowsTheRowAndJudgesOnce) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/DLL/BAS4.dll")));
+    Wait(300);
+    Click(QStringLiteral("level2"));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btn_nandu 2")});
+    // Pressing the start door starts the practice.
+    CheckDoors({{"btnexit", "返回"}, {"btn_yunsuan", "开始"}});
+    TakeCommands();
+    const QStringList row = {"20", "19", "17", "14", "？", "5", "-100", "-100"};
+    for (int i = 0; i < row.size(); ++i)
+        stage().SetVariable(QStringLiteral("txt%1").arg(i + 1), row[i]);
+    const char* choices[] = {"txta", "txtb", "txtc", "txtd"};
+    for (int i = 0; i < 4; ++i)
+        stage().SetVariable(QLatin1String(choices[i]), QString::number(8 + i));
+    stage().SetVariable(QStringLiteral("strkey"), QStringLiteral("c"));
+    stage().GotoFrame(4);
+    Wait(200);
+    EXPECT_TRUE(ShowsText(QStringLiteral("？")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("14")));
+    EXPECT_FALSE(ShowsText(QStringLiteral("-100")));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("choice_c"))), QStringLiteral("C 10"));
+    Click(QStringLiteral("choice_c"));
+    Click(QStringLiteral("choice_a"));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright")});
+}
+
 } // namespace
 } // namespace ludora::testing
