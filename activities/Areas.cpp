@@ -1,6 +1,7 @@
 #include "activities/Areas.h"
 
 #include "activities/chinese/ChineseArea.h"
+#include "activities/maths/MathsArea.h"
 #include "activities/pictures/PictureArea.h"
 #include "shell/Program.h"
 
@@ -9,6 +10,7 @@ namespace ludora {
 void RegisterAreas(Program& program) {
     RegisterPictureArea(program.areas);
     RegisterChineseArea(program.areas);
+    RegisterMathsArea(program.areas);
 }
 
 } // namespace ludora

@@ -1,0 +1,58 @@
+// The park's content in the generated Data/: every sentence the windows read
+// aloud has its recording, every number 0..100 is spoken, every movie is there.
+#include "activities/maths/U_Pub_Chuti.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sndfile.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ludora::testing {
+namespace {
+
+QString Data(const QString& relative) {
+    return QStringLiteral(LUDORA_BUILD_DIR "/Data/") + relative;
+}
+
+// Opens a sound and decodes its first frames; the reason when that fails.
+QString SoundProblem(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("missing");
+    SF_INFO info{};
+    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return QString::fromLocal8Bit(sf_strerror(nullptr));
+    std::vector<float> frames(1024 * size_t(std::max(1, info.channels)));
+    const sf_count_t got = sf_readf_float(file, frames.data(), 1024);
+    sf_close(file);
+    return info.frames > 0 && got > 0 ? QString() : QStringLiteral("no sound in it");
+}
+
+TEST(MathsContent, EverySentenceReadAloudHasItsRecording) {
+    QStringList names = NumberQuestions::CountingQuestions();
+    names << QStringLiteral("下面的数字中，哪个数最大？")
+          << QStringLiteral("下面的数字中，哪个数最小？")
+          << QStringLiteral("下面的数字顺序中，少了哪个数字？")
+          << QStringLiteral("比0大，比71小的有几个？") << QStringLiteral("TY1")
+          << QStringLiteral("sdys") << QStringLiteral("zgl_wz");
+    for (const QString& name : names)
+        EXPECT_EQ(SoundProblem(Data(QStringLiteral("Sound/biaoti/") + name + ".mp3")), QString())
+            << name.toStdString();
+}
+
+TEST(MathsContent, EveryNumberUpToAHundredIsSpoken) {
+    for (int n = 0; n <= 100; ++n)
+        EXPECT_EQ(SoundProblem(Data(QStringLiteral("Sound/Number/%1.mp3").arg(n))), QString()) << n;
+}
+
+TEST(MathsContent, TheParkMoviesAreThere) {
+    for (const char* movie : {"systxt/sxly.dat", "DLL/BAS10.dll"})
+        EXPECT_TRUE(QFileInfo(Data(QLatin1String(movie))).isFile()) << movie;
+}
+
+} // namespace
+} // namespace ludora::testing
