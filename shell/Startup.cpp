@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "content/U_Info.h"
+#include "platform/stage/MovieEngine.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
 #include "shell/USet.h"
@@ -12,6 +13,7 @@
 #include "activities/pictures/Uktrw_lianxi.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <functional>
 #include <vector>
@@ -78,8 +80,13 @@ void CreateWindows(Program& program, Tfrmsplash& splash) {
 }
 
 void CloseWindows() {
+    // Freeing one window may free another (a box it owns): hold them weakly.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        delete window;
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    MovieEngine::Release();
 }
 
 void StartProgram(Program& program) {

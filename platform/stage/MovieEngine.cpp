@@ -1,5 +1,9 @@
 #include "platform/stage/MovieEngine.h"
 
+#include "platform/stage/StageViewPool.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -51,6 +55,13 @@ QQmlEngine& MovieEngine::Engine() {
             g_engine->addImportPath(KitImportPath());
     }
     return *g_engine;
+}
+
+void MovieEngine::Release() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    StageViewPool::Clear();
+    delete g_engine;
+    g_engine = nullptr;
 }
 
 void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {

@@ -2,6 +2,7 @@
 
 #include "platform/DataPaths.h"
 #include "platform/stage/MovieEngine.h"
+#include "platform/stage/StageViewPool.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -10,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 
 // The frame lives in the library's resources, which a static library must
 // register itself.
@@ -21,6 +23,14 @@ namespace ludora {
 namespace {
 
 Q_LOGGING_CATEGORY(lcStage, "ludora.stage")
+
+// The scene's picture cache keeps pictures no item shows any more, and the
+// stage's renderer keeps a texture for each as long as the picture lives. A
+// renderer freed before such a picture never frees that texture (megabytes per
+// window made on demand), so unused pictures go while the renderer is alive.
+void ReleaseUnusedPictures() {
+    QQuickPixmap::purgeCache();
+}
 
 bool HasMethod(const QObject* object, const char* signature) {
     return object && object->metaObject()->indexOfMethod(signature) >= 0;
@@ -42,35 +52,52 @@ QString VariantText(const QVariant& value) {
 QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
     static const bool resources = (InitStageResources(), true);
     Q_UNUSED(resources);
-    view_ = new QQuickWidget(&MovieEngine::Engine(), parent);
-    view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    view_->setClearColor(Qt::black);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    view_->setFocusPolicy(Qt::StrongFocus);
-    view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
+    view_ = StageViewPool::Take(parent);
+    if (!view_) {
+        view_ = new QQuickWidget(&MovieEngine::Engine(), parent);
+        view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        view_->setContextMenuPolicy(Qt::NoContextMenu);
+        view_->setFocusPolicy(Qt::StrongFocus);
+        view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
+    }
+    SetBackgroundColor(Qt::black);
 }
 
 QmlStage::~QmlStage() {
-    Unload();
+    // No movie handler runs while its window is being freed, and a deferred
+    // delete would never come when the window goes after the event loop ended.
+    Unload(Deletion::Now);
+    ReleaseUnusedPictures();
+    // The view is freed with the window unless it is parked first.
+    if (view_ && view_->parent() == parent())
+        StageViewPool::Park(view_);
 }
 
-void QmlStage::Unload() {
+void QmlStage::Unload(Deletion when) {
     if (root_) {
         disconnect(root_, nullptr, this, nullptr);
         root_->setVisible(false);
         root_->setParentItem(nullptr);
-        // The movie may be running the very handler that asked for this load.
-        root_->deleteLater();
+        if (when == Deletion::Now) {
+            delete root_.data();
+        } else {
+            root_->deleteLater(); // the movie may be running the handler that asked for this
+            // Posted after the deletion, so its pictures are unused by then.
+            QMetaObject::invokeMethod(view_, &ReleaseUnusedPictures, Qt::QueuedConnection);
+        }
     }
     root_ = nullptr;
     if (context_) {
-        context_->deleteLater();
+        if (when == Deletion::Now)
+            delete context_;
+        else
+            context_->deleteLater();
         context_ = nullptr;
     }
 }
 
 void QmlStage::LoadMovie(const QString& file) {
-    Unload();
+    Unload(Deletion::Later);
     movie_ = file;
     variables_.clear();
 

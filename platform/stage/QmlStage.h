@@ -41,11 +41,12 @@ private slots:
     void OnMovieCommand(const QString& command, const QString& args);
 
 private:
-    void Unload();
+    enum class Deletion { Now, Later };
+    void Unload(Deletion when);
     bool Invoke(const char* method, const QVariant& a = {}, const QVariant& b = {},
                 QVariant* result = nullptr) const;
 
-    QQuickWidget* view_ = nullptr;
+    QPointer<QQuickWidget> view_;
     QPointer<QQuickItem> root_;
     QQmlContext* context_ = nullptr;
     QString movie_;
