@@ -61,6 +61,7 @@ QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
         view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
     }
     SetBackgroundColor(Qt::black);
+    view_->installEventFilter(this);
 }
 
 QmlStage::~QmlStage() {
@@ -87,6 +88,7 @@ void QmlStage::Unload(Deletion when) {
         }
     }
     root_ = nullptr;
+    pending_ = false;
     if (context_) {
         if (when == Deletion::Now)
             delete context_;
@@ -100,7 +102,26 @@ void QmlStage::LoadMovie(const QString& file) {
     Unload(Deletion::Later);
     movie_ = file;
     variables_.clear();
+    // A window made at start-up costs next to nothing until it is first shown:
+    // its movie is made then, or as soon as the window talks to it.
+    pending_ = true;
+    if (view_->isVisible())
+        MakeMovie();
+}
 
+void QmlStage::MakeMovie() const {
+    if (pending_)
+        const_cast<QmlStage*>(this)->CreateMovie(movie_);
+}
+
+bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::Show)
+        MakeMovie();
+    return Stage::eventFilter(watched, event);
+}
+
+void QmlStage::CreateMovie(const QString& file) {
+    pending_ = false;
     const QString path = ResolveAbsolute(file);
     if (!QFileInfo(path).isFile()) {
         qCWarning(lcStage) << "movie not found:" << file;
@@ -144,6 +165,7 @@ void QmlStage::OnMovieCommand(const QString& command, const QString& args) {
 
 bool QmlStage::Invoke(const char* method, const QVariant& a, const QVariant& b,
                       QVariant* result) const {
+    MakeMovie();
     if (!root_)
         return false;
     QVariant ret;
@@ -163,6 +185,7 @@ bool QmlStage::Invoke(const char* method, const QVariant& a, const QVariant& b,
 }
 
 void QmlStage::SetVariable(const QString& name, const QString& value) {
+    MakeMovie();
     variables_.insert(name, value);
     if (!root_)
         return;
@@ -199,6 +222,7 @@ void QmlStage::Stop() {
 }
 
 bool QmlStage::IsPlaying() const {
+    MakeMovie();
     return root_ && root_->property("playing").toBool();
 }
 
