@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 
 namespace ludora {
 namespace {
@@ -58,10 +59,19 @@ QQmlEngine& MovieEngine::Engine() {
 }
 
 void MovieEngine::Release() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Items a movie made from lists (repeaters) are freed by deferred deletes,
+    // which no event loop runs any more at the end of the run.
+    auto freeDeferred = [] {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    freeDeferred();
     StageViewPool::Clear();
+    freeDeferred();
+    QQuickPixmap::purgeCache();
     delete g_engine;
     g_engine = nullptr;
+    freeDeferred();
 }
 
 void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {

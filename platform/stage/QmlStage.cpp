@@ -115,7 +115,8 @@ void QmlStage::MakeMovie() const {
 }
 
 bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == view_ && event->type() == QEvent::Show)
+    // The type first: the view passes events here while it is being freed.
+    if (event->type() == QEvent::Show && watched == view_)
         MakeMovie();
     return Stage::eventFilter(watched, event);
 }
