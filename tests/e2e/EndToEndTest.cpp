@@ -29,10 +29,8 @@ namespace {
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fixture.UseBuiltData()) << "the data target has not run";
-        fixture.stageFactory = &stages;
-        program = &fixture.MakeProgram();
-        StartProgram(*program);
+        program = fixture.StartWithBuiltData(stages);
+        ASSERT_NE(program, nullptr) << "the data target has not run";
     }
 
     // Presses the movie element named `name` on a window's stage with the mouse.

@@ -35,10 +35,8 @@ std::string Describe(const QMap<QString, int>& survivors) {
 class WindowLifecycle : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fixture.UseBuiltData()) << "the data target has not run";
-        fixture.stageFactory = &stages;
-        program = &fixture.MakeProgram();
-        StartProgram(*program);
+        program = fixture.StartWithBuiltData(stages);
+        ASSERT_NE(program, nullptr) << "the data target has not run";
         SettleDeletions();
     }
 

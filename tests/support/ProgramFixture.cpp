@@ -106,6 +106,14 @@ bool ProgramFixture::UseBuiltData() const {
     return true;
 }
 
+Program* ProgramFixture::StartWithBuiltData(StageFactory& realStages) {
+    if (!UseBuiltData())
+        return nullptr;
+    stageFactory = &realStages;
+    StartProgram(MakeProgram());
+    return program.get();
+}
+
 Program& ProgramFixture::MakeProgram() {
     Platform platform;
     platform.programFolder = folder;

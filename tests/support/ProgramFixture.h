@@ -41,6 +41,9 @@ public:
     // its own copies of the files the program writes) and points the movie
     // engine at it. False when the build has no Data/.
     bool UseBuiltData() const;
+    // The whole program started on the build's Data/ with real stages; null
+    // when the build has no Data/.
+    Program* StartWithBuiltData(StageFactory& realStages);
 
     // Makes the program object (after files are in place).
     Program& MakeProgram();
