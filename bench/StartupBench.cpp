@@ -5,9 +5,8 @@
 //
 // Prints: time from process start to the main menu's first painted frame,
 // resident memory after start, and CPU use while idle at the menu with the
-// music playing.
+// music playing (not measured with 0 idle seconds).
 #include "activities/Areas.h"
-#include "platform/DataPaths.h"
 #include "platform/stage/Stage.h"
 #include "shell/Fonts.h"
 #include "shell/Machine.h"
@@ -16,65 +15,17 @@
 #include "shell/UMain.h"
 #include "shell/USound.h"
 
+#include "bench/Measure.h"
+#include "bench/ProgramFolder.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQuickWindow>
 #include <QTimer>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
 
-namespace {
-
-// Milliseconds since this process started (from the kernel's own record).
-double MsSinceProcessStart() {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray s = stat.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22 overall
-    const double up = uptime.readAll().split(' ').value(0).toDouble();
-    return (up - startTicks / sysconf(_SC_CLK_TCK)) * 1000.0;
-}
-
-double ResidentMb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec +
-           usage.ru_stime.tv_usec / 1e6;
-}
-
-// Notes the first paint of a widget after it was shown.
-class FirstPaint : public QObject {
-public:
-    double at = -1;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && at < 0)
-            at = MsSinceProcessStart();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
+using namespace ludora::bench;
 
 int main(int argc, char** argv) {
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 10;
@@ -83,12 +34,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
 
-    // The program folder of the ludora executable (the build folder).
-    QString folder = ludora::ExecutableFolder();
-    if (!QFile::exists(folder + QStringLiteral("Data")))
-        folder = QDir(folder + QStringLiteral("..")).canonicalPath() + QLatin1Char('/');
-
-    ludora::Machine machine(ludora::ProgramLocation{folder, false});
+    ludora::Machine machine(ludora::ProgramLocation{BuiltProgramFolder(), false});
     ludora::AudioLibrary* audio = &machine.Audio();
     ludora::Program program(machine.MakePlatform());
     ludora::RegisterAreas(program);
@@ -97,8 +43,7 @@ int main(int argc, char** argv) {
     ludora::Tfrmsplash* splash = ludora::ShowSplash(program);
     ludora::CreateWindows(program, *splash);
     // The main window's stage control is the one that paints the menu.
-    if (QWidget* stageWidget = program.frmMain->Flashbg->Widget())
-        stageWidget->installEventFilter(&firstPaint);
+    firstPaint.Arm(program.frmMain->Flashbg->Widget());
     program.frmMain->Flashbg->Widget()->update();
 
     QTimer::singleShot(2000, [&] {
@@ -109,10 +54,11 @@ int main(int argc, char** argv) {
         wall.start();
         QTimer::singleShot(idleSeconds * 1000, [&, rss, music, cpu0, wall] {
             const double cpu = (CpuSeconds() - cpu0) / (wall.elapsed() / 1000.0) * 100.0;
-            std::printf("start to first painted menu frame: %.0f ms\n", firstPaint.at);
+            std::printf("start to first painted menu frame: %.0f ms\n", firstPaint.At());
             std::printf("resident memory after start:       %.1f MB\n", rss);
-            std::printf("CPU idle at the menu (%d s, music %s): %.2f %% of one core\n", idleSeconds,
-                        music ? "playing" : "NOT playing", cpu);
+            if (idleSeconds > 0)
+                std::printf("CPU idle at the menu (%d s, music %s): %.2f %% of one core\n",
+                            idleSeconds, music ? "playing" : "NOT playing", cpu);
             QCoreApplication::exit(0);
         });
     });

@@ -13,6 +13,11 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ "${LUDORA_SKIP_SANITIZERS:-0}" != "1" ]; then
     scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DLUDORA_SANITIZE=ON \
         -DLUDORA_DATA_FROM="$PWD/build/Data"
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$(nproc)")
+    # Leak detection is on: a leak fails the suite (tests/lsan.supp excuses
+    # only what third-party libraries keep by design; tests/CMakeLists.txt names
+    # the areas whose leak check is still pending).
+    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
+        LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
+        ctest --output-on-failure -j "$(nproc)")
 fi
 echo "All tests passed."

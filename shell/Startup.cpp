@@ -2,6 +2,7 @@
 
 #include "content/U_Info.h"
 #include "platform/Dialogs.h"
+#include "platform/stage/MovieEngine.h"
 #include "shell/DataCheck.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
@@ -9,6 +10,7 @@
 #include "shell/USplash.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace ludora {
 namespace {
@@ -54,8 +56,13 @@ void CreateWindows(Program& program, Tfrmsplash& splash) {
 }
 
 void CloseWindows() {
+    // Freeing one window may free another (a box it owns): hold them weakly.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        delete window;
+        windows.append(window);
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+    MovieEngine::Release();
 }
 
 bool StartProgram(Program& program) {

@@ -15,7 +15,8 @@ bool StartProgram(Program& program);
 Tfrmsplash* ShowSplash(Program& program);
 void CreateWindows(Program& program, Tfrmsplash& splash);
 
-// Frees every window while the program they refer to still exists.
+// Frees every window while the program they refer to still exists, then the
+// movie engine they shared.
 void CloseWindows();
 
 } // namespace ludora

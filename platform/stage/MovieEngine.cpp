@@ -1,10 +1,15 @@
 #include "platform/stage/MovieEngine.h"
 
+#include "platform/stage/StageViewPool.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 
 namespace ludora {
 namespace {
@@ -51,6 +56,22 @@ QQmlEngine& MovieEngine::Engine() {
             g_engine->addImportPath(KitImportPath());
     }
     return *g_engine;
+}
+
+void MovieEngine::Release() {
+    // Items a movie made from lists (repeaters) are freed by deferred deletes,
+    // which no event loop runs any more at the end of the run.
+    auto freeDeferred = [] {
+        for (int round = 0; round < 4; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    freeDeferred();
+    StageViewPool::Clear();
+    freeDeferred();
+    QQuickPixmap::purgeCache();
+    delete g_engine;
+    g_engine = nullptr;
+    freeDeferred();
 }
 
 void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {

@@ -14,6 +14,9 @@ class MovieEngine {
 public:
     // Creates the engine on first use. programFolder ends with '/'.
     static QQmlEngine& Engine();
+    // Frees the engine at the end of the run, once every stage is gone (what
+    // waits for a deferred delete is freed first). Engine() makes a new one.
+    static void Release();
     // Where movies find the kit and their data; set once at start-up (and by tests).
     static void Configure(const QString& programFolder, AudioLibrary* audio);
     static const QString& ProgramFolder();

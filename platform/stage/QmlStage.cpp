@@ -3,6 +3,7 @@
 #include "platform/DataPaths.h"
 #include "platform/stage/MovieEngine.h"
 #include "platform/stage/StageAccessibility.h"
+#include "platform/stage/StageViewPool.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 
 // The frame lives in the library's resources, which a static library must
 // register itself.
@@ -23,6 +25,14 @@ namespace ludora {
 namespace {
 
 Q_LOGGING_CATEGORY(lcStage, "ludora.stage")
+
+// The scene's picture cache keeps pictures no item shows any more, and the
+// stage's renderer keeps a texture for each as long as the picture lives. A
+// renderer freed before such a picture never frees that texture (megabytes per
+// window made on demand), so unused pictures go while the renderer is alive.
+void ReleaseUnusedPictures() {
+    QQuickPixmap::purgeCache();
+}
 
 bool HasMethod(const QObject* object, const char* signature) {
     return object && object->metaObject()->indexOfMethod(signature) >= 0;
@@ -44,40 +54,78 @@ QString VariantText(const QVariant& value) {
 QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
     static const bool resources = (InitStageResources(), true);
     Q_UNUSED(resources);
-    view_ = new QQuickWidget(&MovieEngine::Engine(), parent);
-    view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    view_->setClearColor(Qt::black);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    view_->setFocusPolicy(Qt::StrongFocus);
+    view_ = StageViewPool::Take(parent);
+    if (!view_) {
+        view_ = new QQuickWidget(&MovieEngine::Engine(), parent);
+        view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        view_->setContextMenuPolicy(Qt::NoContextMenu);
+        view_->setFocusPolicy(Qt::StrongFocus);
+        view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
+    }
+    SetBackgroundColor(Qt::black);
     view_->installEventFilter(this);
-    view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
     InstallStageAccessibility();
 }
 
 QmlStage::~QmlStage() {
-    Unload();
+    // No movie handler runs while its window is being freed, and a deferred
+    // delete would never come when the window goes after the event loop ended.
+    Unload(Deletion::Now);
+    ReleaseUnusedPictures();
+    // The view is freed with the window unless it is parked first.
+    if (view_ && view_->parent() == parent())
+        StageViewPool::Park(view_);
 }
 
-void QmlStage::Unload() {
+void QmlStage::Unload(Deletion when) {
     if (root_) {
         disconnect(root_, nullptr, this, nullptr);
         root_->setVisible(false);
         root_->setParentItem(nullptr);
-        // The movie may be running the very handler that asked for this load.
-        root_->deleteLater();
+        if (when == Deletion::Now) {
+            delete root_.data();
+        } else {
+            root_->deleteLater(); // the movie may be running the handler that asked for this
+            // Posted after the deletion, so its pictures are unused by then.
+            QMetaObject::invokeMethod(view_, &ReleaseUnusedPictures, Qt::QueuedConnection);
+        }
     }
     root_ = nullptr;
+    pending_ = false;
     if (context_) {
-        context_->deleteLater();
+        if (when == Deletion::Now)
+            delete context_;
+        else
+            context_->deleteLater();
         context_ = nullptr;
     }
 }
 
 void QmlStage::LoadMovie(const QString& file) {
-    Unload();
+    Unload(Deletion::Later);
     movie_ = file;
     variables_.clear();
+    // A window made at start-up costs next to nothing until it is first shown:
+    // its movie is made then, or as soon as the window talks to it.
+    pending_ = true;
+    if (view_->isVisible())
+        MakeMovie();
+}
 
+void QmlStage::MakeMovie() const {
+    if (pending_)
+        const_cast<QmlStage*>(this)->CreateMovie(movie_);
+}
+
+bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
+    // The type first: the view passes events here while it is being freed.
+    if (event->type() == QEvent::Show && watched == view_)
+        MakeMovie();
+    return Stage::eventFilter(watched, event);
+}
+
+void QmlStage::CreateMovie(const QString& file) {
+    pending_ = false;
     const QString path = ResolveAbsolute(file);
     if (!QFileInfo(path).isFile()) {
         qCWarning(lcStage) << "movie not found:" << file;
@@ -140,6 +188,7 @@ void QmlStage::OnMovieCommand(const QString& command, const QString& args) {
 
 bool QmlStage::Invoke(const char* method, const QVariant& a, const QVariant& b,
                       QVariant* result) const {
+    MakeMovie();
     if (!root_)
         return false;
     QVariant ret;
@@ -159,6 +208,7 @@ bool QmlStage::Invoke(const char* method, const QVariant& a, const QVariant& b,
 }
 
 void QmlStage::SetVariable(const QString& name, const QString& value) {
+    MakeMovie();
     variables_.insert(name, value);
     if (!root_)
         return;
@@ -195,6 +245,7 @@ void QmlStage::Stop() {
 }
 
 bool QmlStage::IsPlaying() const {
+    MakeMovie();
     return root_ && root_->property("playing").toBool();
 }
 

@@ -35,7 +35,13 @@ public:
     void SetFocus() override;
 
     // The movie's root object (null when the stage is empty), for tests.
-    QQuickItem* MovieRoot() const { return root_; }
+    QQuickItem* MovieRoot() const {
+        MakeMovie();
+        return root_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,14 +50,19 @@ private slots:
     void OnMovieCommand(const QString& command, const QString& args);
 
 private:
-    void Unload();
+    // Makes the loaded movie if it is still waiting to be made.
+    void MakeMovie() const;
+    void CreateMovie(const QString& file);
+    enum class Deletion { Now, Later };
+    void Unload(Deletion when);
     bool Invoke(const char* method, const QVariant& a = {}, const QVariant& b = {},
                 QVariant* result = nullptr) const;
 
-    QQuickWidget* view_ = nullptr;
+    QPointer<QQuickWidget> view_;
     QPointer<QQuickItem> root_;
     QQmlContext* context_ = nullptr;
     QString movie_;
+    bool pending_ = false; // movie_ is loaded but not made yet
     // Every variable the host set since the movie was loaded: values reach a
     // movie that is created later or that reads them late.
     QHash<QString, QString> variables_;

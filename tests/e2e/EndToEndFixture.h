@@ -25,27 +25,8 @@ namespace ludora::testing {
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The fixture's program folder gets the build's Data/ entries as links,
-        // with its own copies of the two files the program writes (the notice
-        // file and the settings file).
-        const QString folder = fixture.folder;
-        const QString built = QStringLiteral(LUDORA_BUILD_DIR "/Data/");
-        ASSERT_TRUE(QFile::exists(built + "DLL/DFS.dll")) << "the data target has not run";
-        QDir().mkpath(folder + "Data/systxt");
-        QDir().mkpath(folder + "Data/self");
-        for (const QString& entry :
-             QDir(built).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-            if (entry != QLatin1String("systxt") && entry != QLatin1String("self"))
-                QFile::link(built + entry, folder + "Data/" + entry);
-        }
-        for (const QString& entry : QDir(built + "systxt").entryList(QDir::Files)) {
-            if (entry != QLatin1String("news.txt"))
-                QFile::link(built + "systxt/" + entry, folder + "Data/systxt/" + entry);
-        }
-        MovieEngine::Configure(folder, fixture.audio.get());
-        fixture.stageFactory = &stages;
-        program = &fixture.MakeProgram();
-        ASSERT_TRUE(StartProgram(*program));
+        program = fixture.StartWithBuiltData(stages);
+        ASSERT_NE(program, nullptr) << "the data target has not run, or the program did not start";
     }
 
     // Presses the movie element named `name` on a window's stage with the mouse,

@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace ludora::testing {
 namespace {
 
@@ -57,6 +61,38 @@ protected:
         return stage->MovieRoot() ? stage->MovieRoot()->property("currentFrame").toInt() : -1;
     }
 };
+
+// Movies the stage has made (what sits in its letter-boxing frame), without
+// asking the stage, which would make a waiting movie.
+int MadeMovies(QmlStage* stage) {
+    auto* view = static_cast<QQuickWidget*>(stage->Widget());
+    auto* holder = view->rootObject()->findChild<QQuickItem*>(QStringLiteral("movieHolder"));
+    return holder ? static_cast<int>(holder->childItems().size()) : -1;
+}
+
+TEST_F(QmlStageTest, AHiddenStageMakesItsMovieWhenShownOrTalkedTo) {
+    const std::vector<std::pair<const char*, std::function<void(QmlStage*)>>> wakers = {
+        {"shown", [&](QmlStage*) { window.show(); }},
+        {"variable set", [](QmlStage* s) { s->SetVariable("str_a", "x"); }},
+        {"variable read", [](QmlStage* s) { s->GetVariable("log"); }},
+        {"frame called", [](QmlStage* s) { s->TCallFrame("_root", 1); }},
+    };
+    for (const auto& [what, wake] : wakers) {
+        SCOPED_TRACE(what);
+        window.hide();
+        stage->LoadMovie(folder + "movie.dll");
+        EXPECT_EQ(MadeMovies(stage), 0);
+        wake(stage);
+        EXPECT_EQ(MadeMovies(stage), 1);
+        EXPECT_EQ(stage->Movie(), folder + "movie.dll");
+    }
+    // Loading another movie before the first was made never makes the first.
+    window.hide();
+    stage->LoadMovie(folder + "movie.dll");
+    stage->LoadMovie(folder + "missing.dll");
+    window.show();
+    EXPECT_EQ(MadeMovies(stage), 0);
+}
 
 TEST_F(QmlStageTest, VariablesSetRightAfterLoadingReachTheFirstFrame) {
     stage->LoadMovie(folder + "movie.dll");

@@ -2,6 +2,7 @@
 #include "activities/Areas.h"
 
 #include "content/UReadXML.h"
+#include "platform/stage/MovieEngine.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -86,6 +87,33 @@ void ProgramFixture::WriteList(const QString& listName, const QList<ListRow>& ro
 QByteArray ProgramFixture::Read(const QString& relative) const {
     QFile file(folder + relative);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool ProgramFixture::UseBuiltData() const {
+    const QString built = QStringLiteral(LUDORA_BUILD_DIR "/Data/");
+    if (!QFile::exists(built + "DLL/DFS.dll"))
+        return false;
+    QDir().mkpath(folder + "Data/systxt");
+    QDir().mkpath(folder + "Data/self");
+    for (const QString& entry : QDir(built).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry != QLatin1String("systxt") && entry != QLatin1String("self"))
+            QFile::link(built + entry, folder + "Data/" + entry);
+    }
+    for (const QString& entry : QDir(built + "systxt").entryList(QDir::Files)) {
+        if (entry != QLatin1String("news.txt"))
+            QFile::link(built + "systxt/" + entry, folder + "Data/systxt/" + entry);
+    }
+    MovieEngine::Configure(folder, audio.get());
+    return true;
+}
+
+Program* ProgramFixture::StartWithBuiltData(StageFactory& realStages) {
+    if (!UseBuiltData())
+        return nullptr;
+    stageFactory = &realStages;
+    if (!StartProgram(MakeProgram()))
+        return nullptr;
+    return program.get();
 }
 
 Program& ProgramFixture::MakeProgram() {

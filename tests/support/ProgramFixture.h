@@ -37,6 +37,13 @@ public:
     void WriteList(const QString& listName, const QList<ListRow>& rows,
                    const QStringList& encoded) const;
     QByteArray Read(const QString& relative) const;
+    // Puts the build's generated Data/ under the program folder (as links, with
+    // its own copies of the files the program writes) and points the movie
+    // engine at it. False when the build has no Data/.
+    bool UseBuiltData() const;
+    // The whole program started on the build's Data/ with real stages; null
+    // when the build has no Data/.
+    Program* StartWithBuiltData(StageFactory& realStages);
 
     // Makes the program object (after files are in place).
     Program& MakeProgram();

@@ -1,6 +1,7 @@
 // One QApplication for every test program, on the offscreen platform with the
 // software scene graph and no sound device, whatever the caller's environment.
 #include "content/MovieServices.h"
+#include "platform/stage/MovieEngine.h"
 
 #include <QApplication>
 #include <QQuickWindow>
@@ -15,5 +16,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ludora::RegisterMovieServices();
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Stages made outside a program fixture leave the shared engine behind.
+    ludora::MovieEngine::Release();
+    return result;
 }

@@ -1,0 +1,65 @@
+#include "platform/stage/StageViewPool.h"
+
+#include <QList>
+#include <QPointer>
+#include <QQuickWidget>
+
+namespace ludora {
+namespace {
+
+// One window made on demand is open at a time, two now and then (a game over
+// a catalogue); more parked views would only hold their frame buffers.
+constexpr qsizetype kMostParked = 2;
+
+// Parked views hang under a window that is never shown, so they are not
+// windows of their own.
+QWidget& Lot() {
+    static QPointer<QWidget> lot;
+    if (!lot) {
+        lot = new QWidget();
+        lot->setObjectName(QStringLiteral("parked stage views"));
+        lot->setAttribute(Qt::WA_DontShowOnScreen);
+    }
+    return *lot;
+}
+
+QList<QPointer<QQuickWidget>>& Parked() {
+    static QList<QPointer<QQuickWidget>> parked;
+    return parked;
+}
+
+} // namespace
+
+QQuickWidget* StageViewPool::Take(QWidget* parent) {
+    QList<QPointer<QQuickWidget>>& parked = Parked();
+    while (!parked.isEmpty()) {
+        QPointer<QQuickWidget> view = parked.takeLast();
+        if (!view)
+            continue;
+        view->setParent(parent);
+        view->setEnabled(true);
+        view->show();
+        return view;
+    }
+    return nullptr;
+}
+
+void StageViewPool::Park(QQuickWidget* view) {
+    QList<QPointer<QQuickWidget>>& parked = Parked();
+    parked.removeAll(nullptr);
+    if (parked.size() >= kMostParked) {
+        delete view;
+        return;
+    }
+    view->hide();
+    view->setParent(&Lot());
+    parked.append(view);
+}
+
+void StageViewPool::Clear() {
+    for (const QPointer<QQuickWidget>& view : Parked())
+        delete view.data();
+    Parked().clear();
+}
+
+} // namespace ludora
