@@ -15,9 +15,8 @@ if [ "${LUDORA_SKIP_SANITIZERS:-0}" != "1" ]; then
         -DLUDORA_DATA_FROM="$PWD/build/Data"
     # Leak detection is on: a leak fails the suite (tests/lsan.supp excuses
     # only what third-party libraries keep by design; tests/CMakeLists.txt names
-    # the areas whose leak check is still pending).
-    (cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
-        LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
-        ctest --output-on-failure -j "$(nproc)")
+    # the areas whose leak check is still pending and builds the choice into
+    # each test program).
+    (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 fi
 echo "All tests passed."

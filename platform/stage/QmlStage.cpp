@@ -117,13 +117,6 @@ void QmlStage::MakeMovie() const {
         const_cast<QmlStage*>(this)->CreateMovie(movie_);
 }
 
-bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
-    // The type first: the view passes events here while it is being freed.
-    if (event->type() == QEvent::Show && watched == view_)
-        MakeMovie();
-    return Stage::eventFilter(watched, event);
-}
-
 void QmlStage::CreateMovie(const QString& file) {
     pending_ = false;
     const QString path = ResolveAbsolute(file);
@@ -167,9 +160,12 @@ void QmlStage::CreateMovie(const QString& file) {
 }
 
 bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
+    // The type first: the view passes events here while it is being freed.
+    if (event->type() == QEvent::Show && watched == view_)
+        MakeMovie();
     // The widget would take Tab to move between widgets; in a stage it moves
     // between the movie's parts.
-    if (watched == view_ && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched == view_) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
         if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {

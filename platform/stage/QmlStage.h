@@ -43,9 +43,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void OnMovieCommand(const QString& command, const QString& args);
 
