@@ -110,7 +110,7 @@ protected:
     bool HandleLessonCommand(const QString& command);
     // What a window adds to showing a lesson (after the stage is loaded).
     virtual void LessonShown(int index) { Q_UNUSED(index); }
-    // Sends the current title to the stage as the spec's title form says.
+    // Sends the current title to the stage in this window's title form.
     void SendTitle(int index);
     void CatalogueRequest();
     // Loads the list of titles; the window stays usable when it is missing.
