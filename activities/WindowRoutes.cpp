@@ -1,35 +1,12 @@
 #include "activities/WindowRoutes.h"
 
-#include "content/UMulu.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
 
-#include "activities/pictures/UKTRW.h"
-#include "activities/pictures/UKtrwAll.h"
-#include "activities/pictures/U_PubForm.h"
-#include "activities/pictures/Uktrw_lianxi.h"
+#include "activities/pictures/PictureRoutes.h"
 
 namespace ludora {
 namespace {
-
-StageForm* PictureHub(Program& p) {
-    return p.frmKtrw;
-}
-StageForm* PictureLesson(Program& p) {
-    return p.frmktrwall;
-}
-StageForm* PicturePractice(Program& p) {
-    return p.frmktrw_lianxi;
-}
-StageForm* GuessingGame(Program& p) {
-    return p.frm_PubForm;
-}
-StageForm* Catalogue(Program& p) {
-    return p.frmmulu;
-}
-
-const WindowStep kHub{PictureHub, "btnKTRW", "btnExit"};
-const WindowStep kAnimals{PictureLesson, "btnDW", "btnexit"};
 
 StageForm* WindowBefore(Program& program, const WindowRoute& route, size_t step) {
     return step == 0 ? static_cast<StageForm*>(program.frmMain)
@@ -44,13 +21,12 @@ void Raise(StageForm* window, const char* command) {
 } // namespace
 
 const std::vector<WindowRoute>& WindowRoutes() {
-    static const std::vector<WindowRoute> routes = {
-        {"picture hub", {kHub}, false},
-        {"picture lesson", {kHub, kAnimals}, false},
-        {"picture practice", {kHub, kAnimals, {PicturePractice, "btnpractice", "btnexit"}}, false},
-        {"guessing game", {kHub, {GuessingGame, "btncyc", "btnexit"}}, true},
-        {"catalogue", {kHub, kAnimals, {Catalogue, "btnmulu", "btnexit"}}, true},
-    };
+    static const std::vector<WindowRoute> routes = [] {
+        std::vector<WindowRoute> all;
+        // One line per area; the area keeps its own routes beside its windows.
+        AddPictureRoutes(all);
+        return all;
+    }();
     return routes;
 }
 

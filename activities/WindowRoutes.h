@@ -1,7 +1,8 @@
 #pragma once
 // Every stage window a child can reach, with the commands that reach it from
 // the main menu and the command that leaves it: the one list the lifecycle
-// check and the window-cycle benchmark walk. An area adds its windows here.
+// check and the window-cycle benchmark walk. Each area lists its own routes
+// (activities/<area>/…Routes.cpp) and adds one line to WindowRoutes().
 #include <QString>
 
 #include <vector>
