@@ -26,18 +26,26 @@ Movie {
         command: "btnExit"
     }
 
-    // Three doors above, two below, centred.
+    // The doors fill rows of up to four (three while there are few), each
+    // row centred, so a new door is one more line in the list above.
+    readonly property int columns: doors.length <= 6 ? 3 : 4
+    readonly property int rows: Math.ceil(doors.length / columns)
+    readonly property real gap: 24
+    readonly property real tileWidth: Math.min(202, (width - 56 - (columns - 1) * gap) / columns)
+    readonly property real tileHeight: Math.min(160, (height - 96 - 20 - (rows - 1) * 16) / rows)
+
     Repeater {
         id: tiles
         model: movie.doors
         Tile {
-            readonly property int row: index < 3 ? 0 : 1
-            readonly property int col: index < 3 ? index : index - 3
-            x: (row === 0 ? 57 : 57 + 113) + col * 226
-            y: 96 + row * 176
-            width: 202
-            height: 160
-            fontSize: 30
+            readonly property int row: Math.floor(index / movie.columns)
+            readonly property int col: index % movie.columns
+            readonly property int inRow: Math.min(movie.columns, movie.doors.length - row * movie.columns)
+            x: (movie.width - inRow * width - (inRow - 1) * movie.gap) / 2 + col * (width + movie.gap)
+            y: 96 + row * (height + 16)
+            width: movie.tileWidth
+            height: movie.tileHeight
+            fontSize: movie.rows > 2 ? 26 : 30
             command: modelData.command
             text: modelData.text
             subtitle: modelData.subtitle
