@@ -3,6 +3,8 @@
 #include "shell/Program.h"
 #include "shell/UMain.h"
 
+#include "activities/chinese/ChineseRoutes.h"
+#include "activities/maths/MathsRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
 
 namespace ludora {
@@ -25,6 +27,8 @@ const std::vector<WindowRoute>& WindowRoutes() {
         std::vector<WindowRoute> all;
         // One line per area; the area keeps its own routes beside its windows.
         AddPictureRoutes(all);
+        AddChineseRoutes(all);
+        AddMathsRoutes(all);
         return all;
     }();
     return routes;

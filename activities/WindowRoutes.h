@@ -3,6 +3,7 @@
 // the main menu and the command that leaves it: the one list the lifecycle
 // check and the window-cycle benchmark walk. Each area lists its own routes
 // (activities/<area>/…Routes.cpp) and adds one line to WindowRoutes().
+#include <QApplication>
 #include <QString>
 
 #include <vector>
@@ -29,6 +30,17 @@ struct WindowRoute {
 };
 
 const std::vector<WindowRoute>& WindowRoutes();
+
+// The visible window of class T: the routes' lookup for windows that
+// Program keeps no pointer to (those made on demand, or kept by their area).
+template <class T> StageForm* LiveWindow(Program&) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<T*>(widget);
+        if (window && window->Visible())
+            return window;
+    }
+    return nullptr;
+}
 
 // Opens the windows on the way to the route's window (not the window itself).
 void ReachOpener(Program& program, const WindowRoute& route);

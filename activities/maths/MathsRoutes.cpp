@@ -1,0 +1,23 @@
+#include "activities/maths/MathsRoutes.h"
+
+#include "activities/maths/USdxx.h"
+#include "activities/maths/USdys.h"
+#include "activities/maths/USxly.h"
+#include "activities/maths/UZgl.h"
+
+namespace ludora {
+namespace {
+
+const WindowStep kPark{LiveWindow<Tfrmsxly>, "btnSXLY", "btnexit"};
+
+} // namespace
+
+void AddMathsRoutes(std::vector<WindowRoute>& routes) {
+    routes.push_back({"maths park", {kPark}, false});
+    routes.push_back(
+        {"learn numbers", {kPark, {LiveWindow<Tfrmsdxx>, "btnsdxx", "btnexit"}}, true});
+    routes.push_back({"sums", {kPark, {LiveWindow<Tfrmsdys>, "btnsdys", "btnexit"}}, true});
+    routes.push_back({"patterns", {kPark, {LiveWindow<Tfrmzgl>, "btnzzgl", "btnexit"}}, true});
+}
+
+} // namespace ludora
