@@ -1,5 +1,7 @@
 #include "activities/maths/MathsRoutes.h"
 
+#include "activities/maths/UGuanCha.h"
+#include "activities/maths/ULdgz.h"
 #include "activities/maths/USdxx.h"
 #include "activities/maths/USdys.h"
 #include "activities/maths/USxly.h"
@@ -18,6 +20,10 @@ void AddMathsRoutes(std::vector<WindowRoute>& routes) {
         {"learn numbers", {kPark, {LiveWindow<Tfrmsdxx>, "btnsdxx", "btnexit"}}, true});
     routes.push_back({"sums", {kPark, {LiveWindow<Tfrmsdys>, "btnsdys", "btnexit"}}, true});
     routes.push_back({"patterns", {kPark, {LiveWindow<Tfrmzgl>, "btnzzgl", "btnexit"}}, true});
+    routes.push_back(
+        {"sense of quantity", {kPark, {LiveWindow<Tfrmldgz>, "btnldgz", "btnexit"}}, true});
+    routes.push_back(
+        {"observation", {kPark, {LiveWindow<TfrmGuanCha>, "btngcyxx", "btnexit"}}, true});
 }
 
 } // namespace ludora

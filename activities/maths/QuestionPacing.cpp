@@ -1,6 +1,7 @@
 #include "activities/maths/QuestionPacing.h"
 
 #include "content/U_Info.h"
+#include "platform/stage/Stage.h"
 #include "shell/Program.h"
 
 namespace ludora {
@@ -25,6 +26,12 @@ void QuestionPacing::CountWrong(int boxAfterMs) {
         tim_chuti.setInterval(boxAfterMs);
     Tag = -1;
     tim_chuti.start();
+}
+
+void QuestionPacing::ShowCounters(Stage& stage) const {
+    stage.SetVariable(QStringLiteral("txt_total"), QString::number(Total));
+    stage.SetVariable(QStringLiteral("txt_right"), QString::number(Right));
+    stage.SetVariable(QStringLiteral("txt_wrong"), QString::number(Wrong));
 }
 
 void QuestionPacing::tim_chutiTimer() {

@@ -11,6 +11,7 @@
 namespace ludora {
 
 class Program;
+class Stage;
 
 class QuestionPacing final : public QObject {
     Q_OBJECT
@@ -28,6 +29,8 @@ public:
     void CountRight();
     // A wrong answer; `boxAfterMs` >= 0 changes the timer interval first.
     void CountWrong(int boxAfterMs = -1);
+    // The counters to the stage as "txt_total", "txt_right", "txt_wrong".
+    void ShowCounters(Stage& stage) const;
     // The timer's handler.
     void tim_chutiTimer();
 

@@ -1,5 +1,7 @@
 #include "activities/maths/USxly.h"
 
+#include "activities/maths/UGuanCha.h"
+#include "activities/maths/ULdgz.h"
 #include "activities/maths/USdxx.h"
 #include "activities/maths/USdys.h"
 #include "activities/maths/UZgl.h"
@@ -37,6 +39,10 @@ void Tfrmsxly::FlashbgFSCommand(const QString& command, const QString& args) {
         OpenWindow(CreateForm<Tfrmsdys>(program, this));
     else if (command == QLatin1String("btnzzgl"))
         OpenWindow(CreateForm<Tfrmzgl>(program, this));
+    else if (command == QLatin1String("btnldgz"))
+        OpenWindow(CreateForm<Tfrmldgz>(program, this));
+    else if (command == QLatin1String("btngcyxx"))
+        OpenWindow(CreateForm<TfrmGuanCha>(program, this));
     // The story lists and the comprehensive exercise belong to other areas;
     // their doors stay shut until those windows exist, so the park never
     // leaves the screen for nothing.

@@ -153,8 +153,8 @@ TEST_F(ContentCheck, EverySoundAndPictureATableNamesIsThere) {
                     << table.file.toStdString() << ":" << row.line << ": " << path.toStdString();
             }
             for (const PictureDirective& d : table.pictures) {
-                const QString path = Data(
-                    QStringLiteral("picture/%1/%2.png").arg(d.folder, table.Value(row, d.column)));
+                const QString path = Data(QStringLiteral("picture/%1/%2.%3")
+                                              .arg(d.folder, table.Value(row, d.column), d.format));
                 EXPECT_EQ(PictureProblem(path), QString())
                     << table.file.toStdString() << ":" << row.line << ": " << path.toStdString();
             }

@@ -104,11 +104,17 @@ private:
                 Error(line, QStringLiteral("bad folder \"%1\"").arg(d.folder));
             table_.speech.append(d);
         } else if (name == u"!picture") {
-            if (words.size() != 3) {
-                Error(line, QStringLiteral("\"!picture\" needs: <column> <folder>"));
+            if (words.size() != 3 && words.size() != 4) {
+                Error(line, QStringLiteral("\"!picture\" needs: <column> <folder> [png|jpg]"));
                 return;
             }
             PictureDirective d{line, words[1], words[2]};
+            if (words.size() == 4) {
+                d.format = words[3];
+                if (d.format != u"png" && d.format != u"jpg")
+                    Error(line,
+                          QStringLiteral("picture format \"%1\" is not png or jpg").arg(d.format));
+            }
             if (!IsSafeRelativePath(d.folder))
                 Error(line, QStringLiteral("bad folder \"%1\"").arg(d.folder));
             table_.pictures.append(d);

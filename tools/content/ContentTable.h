@@ -22,6 +22,8 @@ struct PictureDirective {
     int line = 0;
     QString column; // the value names the file
     QString folder; // under Data/picture/
+    // "png", or "jpg" for pictures a window asks for under that name
+    QString format = QStringLiteral("png");
 };
 
 struct TableRow {

@@ -1,4 +1,5 @@
 #include "tools/content/Pictures.h"
+#include "tools/content/Drawings.h"
 #include "tools/content/SourceText.h"
 
 #include <QPainter>
@@ -125,9 +126,16 @@ std::optional<PictureSpec> ParsePictureSpec(const QString& text, QString* error)
                             .arg(text));
         spec.kind = PictureSpec::Kind::Svg;
         spec.name = rest;
+    } else if (kind == u"drawn") {
+        QString why;
+        if (!CheckDrawing(rest, &why))
+            return fail(QStringLiteral("\"%1\": %2").arg(text, why));
+        spec.kind = PictureSpec::Kind::Drawing;
+        spec.name = rest;
     } else {
         return fail(
-            QStringLiteral("\"%1\" is not a picture (twemoji:, color:, shape: or svg:)").arg(text));
+            QStringLiteral("\"%1\" is not a picture (twemoji:, color:, shape:, svg: or drawn:)")
+                .arg(text));
     }
     return spec;
 }
@@ -258,6 +266,9 @@ QImage RenderPicture(const PictureSpec& spec, const QByteArray& svg) {
         break;
     case PictureSpec::Kind::Shape:
         PaintFilled(image, ShapePath(spec.name), spec.color);
+        break;
+    case PictureSpec::Kind::Drawing:
+        image = RenderDrawing(spec.name);
         break;
     case PictureSpec::Kind::Twemoji:
     case PictureSpec::Kind::Svg: {

@@ -15,13 +15,14 @@ namespace ludora::content {
 constexpr int kPictureSize = 640;
 
 struct PictureSpec {
-    enum class Kind { Twemoji, Color, Shape, Svg };
+    enum class Kind { Twemoji, Color, Shape, Svg, Drawing };
     Kind kind = Kind::Color;
-    QString name; // codepoints, shape name or SVG path (relative to the table)
+    QString name; // codepoints, shape name, SVG path (relative to the table) or drawing
     QColor color;
 };
 
-// "twemoji:1f418", "color:#RRGGBB", "shape:star:#RRGGBB", "svg:pics/x.svg".
+// "twemoji:1f418", "color:#RRGGBB", "shape:star:#RRGGBB", "svg:pics/x.svg",
+// "drawn:<drawing>" (tools/content/Drawings.h).
 std::optional<PictureSpec> ParsePictureSpec(const QString& text, QString* error);
 
 QStringList ShapeNames();

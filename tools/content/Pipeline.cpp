@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QPainter>
 #include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
@@ -157,7 +158,7 @@ private:
                           QStringLiteral("\"%1\" cannot be a file name").arg(name));
                     continue;
                 }
-                PlanPicture(QStringLiteral("picture/%1/%2.png").arg(d.folder, name),
+                PlanPicture(QStringLiteral("picture/%1/%2.%3").arg(d.folder, name, d.format),
                             Origin(table.file, row.line), row.values[pictureColumn], table.dir);
             }
         }
@@ -251,9 +252,17 @@ private:
         job.origin = origin;
         job.key = MakeKey({"picture", kPictureRecipe, text.toUtf8(), svg});
         const PictureSpec s = *spec;
-        job.build = [s, svg](const QString& path) {
-            const QImage image = RenderPicture(s, svg);
-            if (!image.save(path, "PNG"))
+        const bool jpeg = output.endsWith(QStringLiteral(".jpg"));
+        job.build = [s, svg, jpeg](const QString& path) {
+            QImage image = RenderPicture(s, svg);
+            if (jpeg) {
+                // JPEG keeps no transparency: the picture lies on white.
+                QImage flat(image.size(), QImage::Format_RGB32);
+                flat.fill(Qt::white);
+                QPainter(&flat).drawImage(0, 0, image);
+                image = flat;
+            }
+            if (!image.save(path, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1))
                 throw BuildError(QStringLiteral("cannot write %1").arg(path));
         };
         Add(std::move(job));
