@@ -1,5 +1,6 @@
 #include "activities/maths/MathsRoutes.h"
 
+#include "activities/chinese/Udzg.h"
 #include "activities/maths/USdxx.h"
 #include "activities/maths/USdys.h"
 #include "activities/maths/USxly.h"
@@ -17,6 +18,7 @@ void AddMathsRoutes(std::vector<WindowRoute>& routes) {
     routes.push_back(
         {"learn numbers", {kPark, {LiveWindow<Tfrmsdxx>, "btnsdxx", "btnexit"}}, true});
     routes.push_back({"sums", {kPark, {LiveWindow<Tfrmsdys>, "btnsdys", "btnexit"}}, true});
+    routes.push_back({"maths story list", {kPark, {StoryListWindow, "btntxtd", "btnexit"}}, false});
     routes.push_back({"patterns", {kPark, {LiveWindow<Tfrmzgl>, "btnzzgl", "btnexit"}}, true});
 }
 
