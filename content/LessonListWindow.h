@@ -117,10 +117,12 @@ protected:
     void LoadLessonList();
     // Stops the lesson movie and its sound (a window opened over this one).
     void ParkLessonStage();
+    // A window that serves several lists points itself at another one.
+    LessonListSpec& EditSpec() { return spec_; }
+    void RemoveLessonStage();
 
 private:
     void PlaceLessonStage();
-    void RemoveLessonStage();
     void RevealList(bool on);
     void PlaceList();
     void StepBox(const QString& text);

@@ -7,6 +7,7 @@
 #include "activities/chinese/UXpy.h"
 #include "activities/chinese/UYwtd.h"
 #include "activities/chinese/UZsdkt.h"
+#include "activities/chinese/Udzg.h"
 #include "activities/chinese/Uhanzilianxi.h"
 #include "activities/chinese/uxhz.h"
 
@@ -34,6 +35,8 @@ void AddChineseRoutes(std::vector<WindowRoute>& routes) {
     routes.push_back({"character practice",
                       {kCorner, kCharacters, {LiveWindow<Tfrmhanzilianxi>, "btnexcise", "btnexit"}},
                       true});
+    routes.push_back(
+        {"story list from the corner", {kCorner, {StoryListWindow, "btnyygs", "btnexit"}}, false});
     routes.push_back(
         {"knowledge classroom", {{LiveWindow<Tfrmzsdkt>, "btnZSDKT", "btnexit"}}, true});
 }

@@ -2,6 +2,7 @@
 
 #include "activities/chinese/UXGS.h"
 #include "activities/chinese/UXpy.h"
+#include "activities/chinese/Udzg.h"
 #include "activities/chinese/uxhz.h"
 #include "activities/pictures/UKtrwAll.h"
 #include "platform/stage/Stage.h"
@@ -72,13 +73,18 @@ void Tfrmywtd::FlashbgFSCommand(const QString& command, const QString& args) {
         auto* window = CreateForm<Tfrmxhz>(program);
         window->Opener = this;
         OpenChild(window);
+    } else if (const StoryList* list = StoryListOpenedBy(QStringLiteral("frmywtd"), command)) {
+        if (program.frmdzg) {
+            program.frmdzg->Prepare(*this, list->hint, list->name);
+            OpenChild(program.frmdzg);
+        }
     } else if (command == QLatin1String("btnddn")) {
         OpenPictureTopic(QStringLiteral("动动脑"));
     } else if (command == QLatin1String("btnbkzs")) {
         OpenPictureTopic(QStringLiteral("百科知识"));
     }
-    // Idioms, tongue twisters, the classic, the story lists and the
-    // comprehensive exercise come with the work that builds their windows.
+    // Idioms, tongue twisters, the classic and the comprehensive exercise
+    // come with the work that builds their windows.
 }
 
 } // namespace ludora

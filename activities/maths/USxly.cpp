@@ -1,5 +1,6 @@
 #include "activities/maths/USxly.h"
 
+#include "activities/chinese/Udzg.h"
 #include "activities/maths/UGuanCha.h"
 #include "activities/maths/ULdgz.h"
 #include "activities/maths/USdxx.h"
@@ -43,9 +44,10 @@ void Tfrmsxly::FlashbgFSCommand(const QString& command, const QString& args) {
         OpenWindow(CreateForm<Tfrmldgz>(program, this));
     else if (command == QLatin1String("btngcyxx"))
         OpenWindow(CreateForm<TfrmGuanCha>(program, this));
-    // The story lists and the comprehensive exercise belong to other areas;
-    // their doors stay shut until those windows exist, so the park never
-    // leaves the screen for nothing.
+    else if (const StoryList* list = StoryListOpenedBy(QStringLiteral("frmsxly"), command))
+        OpenStoryList(*this, list->hint, list->name);
+    // The comprehensive exercise belongs to another area; its door stays shut
+    // until that window exists, so the park never leaves the screen for nothing.
 }
 
 } // namespace ludora

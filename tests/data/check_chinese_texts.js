@@ -128,6 +128,31 @@ const readingsInContext = [
     [ '长得', 0, 'zhǎng' ],
     [ '长大', 0, 'zhǎng' ],
     [ '文件夹', 2, 'jiā' ],
+    [ '飞快地', 2, 'de' ],
+    [ '溜溜地', 2, 'de' ],
+    [ '伤心地', 2, 'de' ],
+    [ '暖暖地', 2, 'de' ],
+    [ '使劲地', 2, 'de' ],
+    [ '块地盖', 1, 'de' ],
+    [ '快乐地', 2, 'de' ],
+    [ '得意地', 2, 'de' ],
+    [ '不停地', 2, 'de' ],
+    [ '高兴地', 2, 'de' ],
+    [ '长满', 0, 'zhǎng' ],
+    [ '长成', 0, 'zhǎng' ],
+    [ '种了一片', 0, 'zhòng' ],
+    [ '够不着', 2, 'zháo' ],
+    [ '喝着水', 1, 'zháo' ],
+    [ '做错了', 2, 'le' ],
+    [ '不要只看', 2, 'zhǐ' ],
+    [ '上了当', 2, 'dàng' ],
+    [ '金发', 1, 'fà' ],
+    [ '天干很', 1, 'gàn' ],
+    [ '数一数', 0, 'shǔ' ],
+    [ '数一数', 2, 'shǔ' ],
+    [ '数笔画', 0, 'shǔ' ],
+    [ '数图形', 0, 'shǔ' ],
+    [ '个地比', 1, 'de' ],
 ];
 function contextReading(chars, i) {
     for (const [context, k, reading] of readingsInContext)
@@ -388,6 +413,49 @@ function checkKnowledge(table) {
                     `"${row.ChineseName}" needs three narrated steps and a picture`);
 }
 
+// An illustrated story list: at least 12 stories, each with a cover and three
+// or more pages, every page with its pictures, its text and the pinyin read.
+function checkStories(table) {
+    if (table.rows.length < 12)
+        problem(table.file, `${table.rows.length} stories, at least 12 expected`);
+    for (const row of table.rows) {
+        const pages = [1, 2, 3, 4, 5].filter((k) => row['@s' + k]);
+        if (pages.length < 3 || !row['@picture'] || !row['@titlepy'])
+            problem(`${table.file}:${row.line}`, `"${row.ChineseName}" needs a cover and three pages`);
+        for (const k of pages)
+            if (!row['@e' + k] || !row['@p' + k])
+                problem(`${table.file}:${row.line}`,
+                        `page ${k} of "${row.ChineseName}" needs its pictures and its pinyin`);
+    }
+}
+
+// The classic in its lessons, verse after verse, against the collection: the
+// whole text, nothing left out or added, each lesson within one section.
+function checkClassic(table, file) {
+    const source = require(path.join(modules, 'chinese-poetry', 'dist', 'mengxue', file));
+    const convert = OpenCC.Converter({from : 'tw', to : 'cn'});
+    const expected = [];
+    for (const c of source.content)
+        for (const verse of c.paragraphs)
+            expected.push([ convert(c.chapter), convert(verse) ]);
+    const got = [];
+    for (const row of table.rows) {
+        if (!row['@explain'] || !row['@explainpy'])
+            problem(`${table.file}:${row.line}`, `"${row.ChineseName}" needs its explanation`);
+        for (const k of [1, 2, 3, 4])
+            if (row['@l' + k])
+                got.push([ row['@chapter'], row['@l' + k], `${table.file}:${row.line}` ]);
+    }
+    if (got.length !== expected.length)
+        problem(table.file, `${got.length} verses, the collection has ${expected.length}`);
+    for (let i = 0; i < Math.min(got.length, expected.length); ++i)
+        if (got[i][0] !== expected[i][0] || got[i][1] !== expected[i][1]) {
+            problem(got[i][2], `"${got[i][0]} ${got[i][1]}" where the collection has "${
+                                   expected[i][0]} ${expected[i][1]}"`);
+            break;
+        }
+}
+
 // ---- run ----------------------------------------------------------------
 
 const tables = findTables(path.join(repo, 'activities'), []);
@@ -413,6 +481,15 @@ if (book)
 const knowledge = byList('知识大课堂');
 if (knowledge)
     checkKnowledge(knowledge);
+
+for (const list of [ '童话故事', '寓言故事' ]) {
+    const stories = byList(list);
+    if (stories)
+        checkStories(stories);
+}
+const classic = byList('弟子规');
+if (classic)
+    checkClassic(classic, 'dizigui.json');
 
 for (const p of problems)
     console.log('error: ' + p);

@@ -1,7 +1,8 @@
 import QtQuick
 import Ludora
 
-// The Chinese corner: doors to pinyin, characters, poems and two picture topics.
+// The Chinese corner: doors to pinyin, characters, poems, two picture topics
+// and the story lists.
 Movie {
     id: movie
 
@@ -10,7 +11,11 @@ Movie {
         { command: "btnxhz", text: "学汉字", subtitle: "一笔一画", emoji: "1f58c" },
         { command: "btnxgs", text: "学古诗", subtitle: "读读背背", emoji: "1f4dc" },
         { command: "btnddn", text: "动动脑", subtitle: "想一想", emoji: "1f9e0" },
-        { command: "btnbkzs", text: "百科知识", subtitle: "看一看", emoji: "1f30d" }
+        { command: "btnbkzs", text: "百科知识", subtitle: "看一看", emoji: "1f30d" },
+        { command: "btndzg", text: "弟子规", subtitle: "读读想想", emoji: "1f4dc" },
+        { command: "btnthgs", text: "童话故事", subtitle: "听故事", emoji: "1f3f0" },
+        { command: "btnyygs", text: "寓言故事", subtitle: "小道理", emoji: "1f98a" },
+        { command: "btnywyx", text: "语文游戏", subtitle: "玩一玩", emoji: "1f3b2" }
     ]
 
     SkyBackground {}
