@@ -33,6 +33,7 @@ class Tfrmktrwall;
 class Tfrmktrw_lianxi;
 class Tfrm_PubForm;
 class Tfrmywtd;
+class Tfrmszj;
 
 // What the program gets from the machine.
 struct Platform {
@@ -109,6 +110,7 @@ public:
     QPointer<Tfrmktrw_lianxi> frmktrw_lianxi;
     QPointer<Tfrm_PubForm> frm_PubForm;
     QPointer<Tfrmywtd> frmywtd;
+    QPointer<Tfrmszj> frmszj;
 
 private:
     Platform platform_;

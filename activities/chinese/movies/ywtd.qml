@@ -9,6 +9,9 @@ Movie {
         { command: "btnxpy", text: "学拼音", subtitle: "a o e", emoji: "1f524" },
         { command: "btnxhz", text: "学汉字", subtitle: "一笔一画", emoji: "1f58c" },
         { command: "btnxgs", text: "学古诗", subtitle: "读读背背", emoji: "1f4dc" },
+        { command: "btnxcy", text: "学成语", subtitle: "听成语故事", emoji: "1f4ac" },
+        { command: "btnrkl", text: "绕口令", subtitle: "慢慢读，快快说", emoji: "1f445" },
+        { command: "btnszj", text: "三字经", subtitle: "人之初", emoji: "1f4d5" },
         { command: "btnddn", text: "动动脑", subtitle: "想一想", emoji: "1f9e0" },
         { command: "btnbkzs", text: "百科知识", subtitle: "看一看", emoji: "1f30d" }
     ]
