@@ -103,11 +103,12 @@ void TLessonListWindow::FormShow() {
     Flashbg->SetFocus();
 }
 
-void TLessonListWindow::SendTitle(int index) {
+void TLessonListWindow::SendTitle(int index, bool lessonShown) {
     const QString title = lbList->Item(index);
-    const bool bracketed = spec_.title != LessonListSpec::Title::EveryLesson;
+    const bool bracketed = spec_.title != LessonListSpec::Title::EveryLesson &&
+                           !(lessonShown && spec_.title == LessonListSpec::Title::StepBracketed);
     Flashbg->SetVariable(QStringLiteral("str_biaoti"),
-                         bracketed ? QStringLiteral("【 ") + title + QStringLiteral(" 】") : title);
+                         bracketed ? spec_.titleOpen + title + spec_.titleClose : title);
 }
 
 void TLessonListWindow::RemoveLessonStage() {
@@ -137,7 +138,7 @@ void TLessonListWindow::lbListClick() {
     LessonShown(i);
     CurrentIndex = i;
     if (spec_.title != LessonListSpec::Title::OnShowBracketed)
-        SendTitle(i);
+        SendTitle(i, true);
 }
 
 void TLessonListWindow::PlaceLessonStage() {

@@ -24,9 +24,10 @@ class TIListBox;
 struct LessonListSpec {
     // How the title reaches the stage's "str_biaoti".
     enum class Title {
-        OnShowBracketed,     // "【 title 】", only when the window is shown
-        EveryLesson,         // the title as listed, for every lesson shown
-        EveryLessonBracketed // "【 title 】", for every lesson shown
+        OnShowBracketed,      // "【 title 】", only when the window is shown
+        EveryLesson,          // the title as listed, for every lesson shown
+        EveryLessonBracketed, // "【 title 】", for every lesson shown
+        StepBracketed         // "【 title 】" when shown and after a step, a picked lesson plain
     };
 
     QString caption;
@@ -40,6 +41,8 @@ struct LessonListSpec {
     QColor listColor;
     QString listCaption = QStringLiteral("播放列表");
     Title title = Title::EveryLesson;
+    QString titleOpen = QStringLiteral("【 ");
+    QString titleClose = QStringLiteral(" 】");
     bool routeLessonCommands = false;
 
     // Command words of the stage (empty: the window has no such command).
@@ -110,8 +113,9 @@ protected:
     bool HandleLessonCommand(const QString& command);
     // What a window adds to showing a lesson (after the stage is loaded).
     virtual void LessonShown(int index) { Q_UNUSED(index); }
-    // Sends the current title to the stage in this window's title form.
-    void SendTitle(int index);
+    // Sends the current title to the stage in this window's title form (the
+    // form for a lesson just shown may differ from the one after a step).
+    void SendTitle(int index, bool lessonShown = false);
     void CatalogueRequest();
     // Loads the list of titles; the window stays usable when it is missing.
     void LoadLessonList();

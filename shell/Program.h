@@ -34,6 +34,7 @@ class Tfrmktrw_lianxi;
 class Tfrm_PubForm;
 class Tfrmywtd;
 class Tfrmdzg;
+class Tfrmszj;
 
 // What the program gets from the machine.
 struct Platform {
@@ -111,6 +112,7 @@ public:
     QPointer<Tfrm_PubForm> frm_PubForm;
     QPointer<Tfrmywtd> frmywtd;
     QPointer<Tfrmdzg> frmdzg;
+    QPointer<Tfrmszj> frmszj;
 
 private:
     Platform platform_;

@@ -2,6 +2,7 @@
 
 #include "shell/Program.h"
 
+#include "activities/chinese/URkl.h"
 #include "activities/chinese/UXGS.h"
 #include "activities/chinese/UXGS_Prac.h"
 #include "activities/chinese/UXpy.h"
@@ -9,6 +10,8 @@
 #include "activities/chinese/UZsdkt.h"
 #include "activities/chinese/Udzg.h"
 #include "activities/chinese/Uhanzilianxi.h"
+#include "activities/chinese/Uszj.h"
+#include "activities/chinese/Uxcy.h"
 #include "activities/chinese/uxhz.h"
 
 namespace ludora {
@@ -16,6 +19,10 @@ namespace {
 
 StageForm* Corner(Program& p) {
     return p.frmywtd;
+}
+
+StageForm* Classic(Program& p) {
+    return p.frmszj;
 }
 
 const WindowStep kCorner{Corner, "btnYWTD", "btnExit"};
@@ -35,6 +42,10 @@ void AddChineseRoutes(std::vector<WindowRoute>& routes) {
     routes.push_back({"character practice",
                       {kCorner, kCharacters, {LiveWindow<Tfrmhanzilianxi>, "btnexcise", "btnexit"}},
                       true});
+    routes.push_back({"idioms", {kCorner, {LiveWindow<Tfrmxcy>, "btnxcy", "btnexit"}}, true});
+    routes.push_back({"three character classic", {kCorner, {Classic, "btnszj", "btnexit"}}, false});
+    routes.push_back(
+        {"tongue twisters", {kCorner, {LiveWindow<Tfrmrkl>, "btnrkl", "btnexit"}}, true});
     routes.push_back(
         {"story list from the corner", {kCorner, {StoryListWindow, "btnyygs", "btnexit"}}, false});
     routes.push_back(

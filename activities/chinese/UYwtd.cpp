@@ -1,8 +1,11 @@
 #include "activities/chinese/UYwtd.h"
 
+#include "activities/chinese/URkl.h"
 #include "activities/chinese/UXGS.h"
 #include "activities/chinese/UXpy.h"
 #include "activities/chinese/Udzg.h"
+#include "activities/chinese/Uszj.h"
+#include "activities/chinese/Uxcy.h"
 #include "activities/chinese/uxhz.h"
 #include "activities/pictures/UKtrwAll.h"
 #include "platform/stage/Stage.h"
@@ -14,7 +17,14 @@
 namespace ludora {
 namespace {
 Q_LOGGING_CATEGORY(lcCorner, "ludora.chinese")
+
+// A lesson window made for this opening, which brings the corner back when it closes.
+template <class T> void OpenLessonWindow(Tfrmywtd& corner) {
+    auto* window = CreateForm<T>(corner.program);
+    window->Opener = &corner;
+    corner.OpenChild(window);
 }
+} // namespace
 
 Tfrmywtd::Tfrmywtd(Program& program_)
     : StageForm(program_, QStringLiteral("语文天地"), QSize(922, 452), CloseAction::Hide) {}
@@ -62,17 +72,17 @@ void Tfrmywtd::FlashbgFSCommand(const QString& command, const QString& args) {
     if (command == QLatin1String("btnExit")) {
         Close();
     } else if (command == QLatin1String("btnxpy")) {
-        auto* window = CreateForm<Tfrmxpy>(program);
-        window->Opener = this;
-        OpenChild(window);
+        OpenLessonWindow<Tfrmxpy>(*this);
     } else if (command == QLatin1String("btnxgs")) {
-        auto* window = CreateForm<Tfrmxgs>(program);
-        window->Opener = this;
-        OpenChild(window);
+        OpenLessonWindow<Tfrmxgs>(*this);
     } else if (command == QLatin1String("btnxhz")) {
-        auto* window = CreateForm<Tfrmxhz>(program);
-        window->Opener = this;
-        OpenChild(window);
+        OpenLessonWindow<Tfrmxhz>(*this);
+    } else if (command == QLatin1String("btnxcy")) {
+        OpenLessonWindow<Tfrmxcy>(*this);
+    } else if (command == QLatin1String("btnrkl")) {
+        OpenLessonWindow<Tfrmrkl>(*this);
+    } else if (command == QLatin1String("btnszj")) {
+        OpenChild(program.frmszj);
     } else if (const StoryList* list = StoryListOpenedBy(QStringLiteral("frmywtd"), command)) {
         if (program.frmdzg) {
             program.frmdzg->Prepare(*this, list->hint, list->name);
@@ -83,8 +93,7 @@ void Tfrmywtd::FlashbgFSCommand(const QString& command, const QString& args) {
     } else if (command == QLatin1String("btnbkzs")) {
         OpenPictureTopic(QStringLiteral("百科知识"));
     }
-    // Idioms, tongue twisters, the classic and the comprehensive exercise
-    // come with the work that builds their windows.
+    // The comprehensive exercise comes with the work that builds its window.
 }
 
 } // namespace ludora

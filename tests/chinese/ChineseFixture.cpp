@@ -1,6 +1,7 @@
 #include "ChineseFixture.h"
 
 #include "activities/chinese/UYwtd.h"
+#include "activities/chinese/Uszj.h"
 #include "activities/pictures/UKtrwAll.h"
 #include "activities/pictures/Uktrw_lianxi.h"
 #include "content/UReadXML.h"
@@ -16,6 +17,7 @@ Program& ChineseTest::Start() {
     fixture.WriteSound(QStringLiteral("Data/Sound/bguse/bg.mp3"), 30.0);
     program->frmMain = CreateForm<TfrmMain>(*program);
     program->frmywtd = CreateForm<Tfrmywtd>(*program);
+    program->frmszj = CreateForm<Tfrmszj>(*program);
     program->frmktrw_lianxi = CreateForm<Tfrmktrw_lianxi>(*program);
     program->frmktrwall = CreateForm<Tfrmktrwall>(*program);
     program->frminfo = new Tfrminfo(*program);

@@ -17,7 +17,7 @@
 namespace ludora::testing {
 namespace {
 
-enum class Title { FirstOnly, Plain, Bracketed };
+enum class Title { FirstOnly, Plain, Bracketed, Tight };
 
 struct Kind {
     const char* name;
@@ -36,6 +36,7 @@ struct Kind {
     int margin;
     QRect design;
     bool catalogue;
+    bool deafToLesson = false; // its lesson stages' commands go nowhere
 };
 
 const Kind kKinds[] = {
@@ -45,6 +46,12 @@ const Kind kKinds[] = {
     {"poems", "btnxgs", false, "学古诗", "gushi", "Data/DLL/SYS7.dll", "btnprev", "btnnext",
      "[ 学古诗 ] 说明！", "已经是第一个学习内容！", "已经是最后一个学习内容！",
      MessageKind::Warning, Title::Plain, 20, QRect(49, 72, 518, 389), true},
+    {"idioms", "btnxcy", false, "学成语", "cy", "Data/DLL/SYS6.dll", "btnprev", "btnnext",
+     "Ludora___提示！", "当前已经是第一个学习内容了！", "已经是最后一个学习内容，",
+     MessageKind::Warning, Title::Tight, 20, QRect(11, 78, 520, 390), true},
+    {"tongue twisters", "btnrkl", false, "绕口令", "rkl", "Data/systxt/RKL.txt", "btnprev",
+     "btnnext", "[ 绕口令 ] 说明！", "已经是第一个学习内容！", "已经是最后一个学习内容！",
+     MessageKind::Warning, Title::Bracketed, 20, QRect(73, 84, 456, 342), true, true},
     {"knowledge", "btnZSDKT", true, "知识大课堂", "baike", "Data/systxt/KNOW.dat", "btnprev",
      "btnnext", "[ 知识大课堂 ] 学习说明！", "当前已经是第一个学习内容了！",
      "已经是最后一个学习内容！", MessageKind::Information, Title::Bracketed, 20,
@@ -71,6 +78,8 @@ protected:
                              : static_cast<StageForm*>(program->frmywtd);
     }
     static QString TitleOf(const Kind& kind, const QString& title) {
+        if (kind.title == Title::Tight)
+            return QStringLiteral("【") + title + QStringLiteral("】");
         return kind.title == Title::Plain ? title
                                           : QStringLiteral("【 ") + title + QStringLiteral(" 】");
     }
@@ -110,8 +119,8 @@ TEST_F(LessonListTest, ShowsTheFirstLessonThenAFreshStageForEachStep) {
 TEST_F(LessonListTest, ALessonStageAskingForTheNextLessonOutlivesItsOwnCommand) {
     Start();
     for (const Kind& kind : kKinds) {
-        if (!kind.catalogue)
-            continue; // the pinyin window does not hear its lesson stages
+        if (!kind.catalogue || kind.deafToLesson)
+            continue; // the pinyin and tongue-twister windows do not hear their lesson stages
         SCOPED_TRACE(kind.name);
         WriteLessons(QString::fromUtf8(kind.list), Titles(3));
         TLessonListWindow* window = Open(kind);

@@ -5,8 +5,9 @@
 //  - the poems against the chinese-poetry collection (converted from
 //    traditional characters with opencc-js), and the poem practice answers
 //    against the poems;
+//  - the Three Character Classic against the same collection, page by page;
 //  - the lesson counts, the pinyin topic order, the character groups and
-//    their stroke data.
+//    their stroke data, the idioms' parts and the tongue twisters' lines.
 // Usage: node check_chinese_texts.js <repo>. Prints every problem; exits 1 on any.
 'use strict';
 const fs = require('fs');
@@ -153,7 +154,41 @@ const readingsInContext = [
     [ '数笔画', 0, 'shǔ' ],
     [ '数图形', 0, 'shǔ' ],
     [ '个地比', 1, 'de' ],
+    [ '朝三暮四', 0, 'zhāo' ],
+    [ '更羸', 0, 'gēng' ],
+    [ '珠还给', 1, 'huán' ],
+    [ '射中', 1, 'zhòng' ],
+    [ '背着荆', 0, 'bēi' ],
+    [ '背上小书包', 0, 'bēi' ],
+    [ '重耳', 0, 'chóng' ],
+    [ '乐羊子', 0, 'yuè' ],
+    [ '卷着', 0, 'juǎn' ],
+    [ '倒进', 0, 'dào' ],
+    [ '他教两', 1, 'jiāo' ],
+    [ '可以教', 2, 'jiāo' ],
+    [ '干到底', 0, 'gàn' ],
+    [ '错了事', 1, 'le' ],
+    [ '握了事', 1, 'le' ],
+    [ '相如', 0, 'xiàng' ],
+    [ '刘禅', 1, 'shàn' ],
+    [ '三都赋', 1, 'dū' ],
+    [ '倒吐', 0, 'dào' ],
+    [ '倒吃', 0, 'dào' ],
+    [ '数枣', 0, 'shǔ' ],
+    [ '喇嘛', 0, 'lǎ' ],
+    [ '种花', 0, 'zhòng' ],
+    [ '种瓜', 0, 'zhòng' ],
+    [ '喇叭', 0, 'lǎ' ],
+    [ '目的喇', 1, 'de' ],
 ];
+// 地 as the particle after an adverb ("慢慢地走") reads "de"; the library
+// gives it "dì" there. In words where it is the ground it stays "dì".
+const groundWords = new Set([
+    '大地', '土地', '草地', '田地', '墓地', '原地', '楚地', '天地', '境地', '黔地', '本地',
+    '各地', '陆地', '场地', '当地', '外地', '高地', '山地', '平地', '空地', '遍地', '辟地'
+]);
+const isParticleDe = (chars, i) => chars[i] === '地' && i > 0 && isHan(chars[i - 1]) &&
+                                   !groundWords.has(chars[i - 1] + '地');
 function contextReading(chars, i) {
     for (const [context, k, reading] of readingsInContext)
         if (i >= k && chars.slice(i - k, i - k + Array.from(context).length).join('') === context)
@@ -184,6 +219,8 @@ function checkPinyin(where, text, written, literary) {
         const got = bare(table.slice(at, at + expected.letters.length).join(''));
         const alternatives =
             literary ? pinyin(chars[i], {multiple : true, type : 'array'}).map(bare) : [];
+        if (isParticleDe(chars, i))
+            alternatives.push(bare('de'));
         let match = null;
         for (const want of [expected, ...alternatives]) {
             const part = bare(table.slice(at, at + want.letters.length).join(''));
@@ -211,6 +248,9 @@ function pinyinPairs(header) {
     for (const name of header) {
         if (header.includes(name + 'py'))
             pairs.push([ name, name + 'py' ]);
+        // A stored text whose pinyin is for the voice only.
+        if (!name.startsWith('@') && header.includes('@' + name + 'py'))
+            pairs.push([ name, '@' + name + 'py' ]);
         const numbered = /^@[ls](\d)$/.exec(name);
         if (numbered && header.includes('@p' + numbered[1]))
             pairs.push([ name, '@p' + numbered[1] ]);
@@ -223,7 +263,8 @@ function pinyinPairs(header) {
 }
 
 function checkTablePinyin(table) {
-    const literary = table.header.includes('@poet');
+    // Poems and the classics keep their literary readings.
+    const literary = table.header.includes('@poet') || table.list === '三字经';
     for (const [textColumn, pinyinColumn] of pinyinPairs(table.header))
         for (const row of table.rows)
             if (row[textColumn] !== '' && row[pinyinColumn] !== '')
@@ -454,6 +495,64 @@ function checkClassic(table, file) {
                                    expected[i][0]} ${expected[i][1]}"`);
             break;
         }
+function checkIdioms(table) {
+    if (table.rows.length < 100)
+        problem(table.file, `${table.rows.length} idioms, at least 100 expected`);
+    const seen = new Set();
+    for (const row of table.rows) {
+        const where = `${table.file}:${row.line}`;
+        if (seen.has(row.ChineseName))
+            problem(where, `"${row.ChineseName}" appears twice`);
+        seen.add(row.ChineseName);
+        const parts = [ 'PingYin', 'jieshi', 'liju', '@picture', '@s1', '@s2', '@s3' ];
+        if (parts.some((k) => !row[k]))
+            problem(where, `"${row.ChineseName}" needs pinyin, meaning, example, picture and story`);
+        if (!row.liju.includes(row.ChineseName))
+            problem(where, `the example does not use "${row.ChineseName}"`);
+        if (!/^\d+$/.test(row.kjframe))
+            problem(where, `reading time "${row.kjframe}" is not a number of seconds`);
+    }
+}
+
+function checkTwisters(table) {
+    if (table.rows.length < 30)
+        problem(table.file, `${table.rows.length} tongue twisters, at least 30 expected`);
+    for (const row of table.rows) {
+        const lines = row['@text'].split('\n');
+        if (!row.PingYin || !row['@picture'] || row['@textpy'].split('\n').length !== lines.length)
+            problem(`${table.file}:${row.line}`,
+                    `"${row.ChineseName}" needs its title pinyin, a picture and pinyin for every line`);
+    }
+}
+
+// The classic as the collection has it, in simplified characters; where the
+// collection misprints a character, the school text is kept, checked by hand.
+const classicCorrections = [
+    [ '茍', '苟' ], [ '祥训诂', '详训诂' ], [ '三易祥', '三易详' ], [ '周撤东', '周辙东' ],
+    [ '赋碁', '赋棋' ]
+];
+function checkClassic(table) {
+    const file = path.join(modules, 'chinese-poetry', 'dist', 'mengxue', 'sanzijing-traditional.json');
+    const toSimplified = OpenCC.Converter({from : 't', to : 'cn'});
+    let expected = toSimplified(JSON.parse(fs.readFileSync(file, 'utf8')).paragraphs.join(''));
+    for (const [wrong, right] of classicCorrections)
+        expected = expected.split(wrong).join(right);
+    expected = strip(expected);
+    const got = strip(table.rows.map((r) => r.text).join(''));
+    if (got !== expected) {
+        let at = 0;
+        while (at < got.length && got[at] === expected[at])
+            ++at;
+        problem(table.file, `the text leaves the collection at character ${at + 1}: "${
+                                got.slice(at, at + 6)}" where it has "${expected.slice(at, at + 6)}"`);
+    }
+    for (const row of table.rows) {
+        const where = `${table.file}:${row.line}`;
+        if (!row.explain || !row.textpy)
+            problem(where, `page "${row.ChineseName}" needs its pinyin and an explanation`);
+        if (row.text.split('\n').length !== row.textpy.split('\n').length)
+            problem(where, `page "${row.ChineseName}" has pinyin for another number of lines`);
+    }
 }
 
 // ---- run ----------------------------------------------------------------
@@ -478,9 +577,14 @@ if (practice && poems)
 const book = byList('学汉字1');
 if (book)
     checkCharacters(book);
-const knowledge = byList('知识大课堂');
-if (knowledge)
-    checkKnowledge(knowledge);
+for (const [list, check] of [
+         [ '知识大课堂', checkKnowledge ], [ '学成语', checkIdioms ], [ '绕口令', checkTwisters ],
+         [ '三字经', checkClassic ]
+     ]) {
+    const table = byList(list);
+    if (table)
+        check(table);
+}
 
 for (const list of [ '童话故事', '寓言故事' ]) {
     const stories = byList(list);

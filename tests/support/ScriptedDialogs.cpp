@@ -7,6 +7,8 @@ namespace ludora {
 void ScriptedDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                                   const QString& text) {
     messages_.append({owner, kind, caption, text});
+    if (whileMessageShows)
+        whileMessageShows(messages_.last());
 }
 
 int ScriptedDialogs::ShowModal(QDialog& dialog) {

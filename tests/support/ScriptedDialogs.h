@@ -57,6 +57,9 @@ public:
     // Forgets what was recorded; scripted answers stay.
     void ClearRecords();
 
+    // Runs while a message box is up, as the program's own timers would.
+    std::function<void(const Message&)> whileMessageShows;
+
 private:
     QList<Message> messages_;
     QList<PictureRequest> pictureRequests_;

@@ -9,6 +9,9 @@ namespace {
 
 const QStringList kVoices = {QStringLiteral("cmn"), QStringLiteral("en"), QStringLiteral("en-us"),
                              QStringLiteral("en-gb")};
+// espeak-ng's own limits, roughly: slower or faster is no longer speech.
+constexpr int kSlowestSpeech = 80;
+constexpr int kFastestSpeech = 450;
 
 bool HasControlCharacter(const QString& text, bool allowLineBreaks) {
     for (const QChar c : text) {
@@ -87,11 +90,19 @@ private:
                 if (args[i].startsWith(QStringLiteral("from="))) {
                     d.fromColumn = args[i].mid(5);
                     args.removeAt(i--);
+                } else if (args[i].startsWith(QStringLiteral("speed="))) {
+                    bool ok = false;
+                    d.speed = args[i].mid(6).toInt(&ok);
+                    if (!ok || d.speed < kSlowestSpeech || d.speed > kFastestSpeech)
+                        Error(line, QStringLiteral("speed needs words per minute from %1 to %2")
+                                        .arg(kSlowestSpeech)
+                                        .arg(kFastestSpeech));
+                    args.removeAt(i--);
                 }
             }
             if (args.size() != 3) {
                 Error(line, QStringLiteral("\"!speech\" needs: <column> <voice> <folder> "
-                                           "[from=<column>]"));
+                                           "[from=<column>] [speed=<words per minute>]"));
                 return;
             }
             d.column = args[0];

@@ -16,6 +16,7 @@ struct SpeechDirective {
     QString voice;      // "cmn", "en", "en-us", "en-gb"
     QString folder;     // under Data/Sound/
     QString fromColumn; // empty: speak the column itself
+    int speed = 0;      // words per minute; 0: the voice's own pace
 };
 
 struct PictureDirective {

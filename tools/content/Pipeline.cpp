@@ -109,8 +109,12 @@ private:
         job.output = output;
         job.kind = QStringLiteral("speech");
         job.origin = origin;
-        job.key = MakeKey(
-            {"speech", SpeechRecipe().toUtf8(), request.voice.toUtf8(), request.text.toUtf8()});
+        QList<QByteArray> key = {"speech", SpeechRecipe().toUtf8(), request.voice.toUtf8(),
+                                 request.text.toUtf8()};
+        // Only a pace of its own changes the key: the voice's own keeps older keys.
+        if (request.speed > 0)
+            key.append("speed " + QByteArray::number(request.speed));
+        job.key = MakeKey(key);
         job.build = [request](const QString& path) { BuildSpeech(request, path); };
         Add(std::move(job));
     }
@@ -136,11 +140,12 @@ private:
                     continue;
                 }
                 QString warning;
-                const SpeechRequest request =
+                SpeechRequest request =
                     d.fromColumn.isEmpty()
                         ? MakeSpeechRequest(d.voice, name, {}, nullptr)
                         : MakeSpeechRequest(d.voice, name, table.Value(row, d.fromColumn),
                                             &warning);
+                request.speed = d.speed;
                 if (!warning.isEmpty())
                     plan_.warnings.append(Origin(table.file, row.line) + QStringLiteral(": ") +
                                           warning);

@@ -14,6 +14,7 @@ namespace ludora::content {
 struct SpeechRequest {
     QString voice; // as in the sources: "cmn", "en", "en-us", "en-gb"
     QString text;  // what is read: characters or tone-number pinyin for cmn
+    int speed = 0; // words per minute; 0: EspeakSpeed(voice)
 };
 
 // espeak-ng's voice and words per minute for a source voice name.
