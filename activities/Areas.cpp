@@ -3,6 +3,7 @@
 #include "activities/chinese/ChineseArea.h"
 #include "activities/maths/MathsArea.h"
 #include "activities/pictures/PictureArea.h"
+#include "activities/puzzles/PuzzleArea.h"
 #include "shell/Program.h"
 
 namespace ludora {
@@ -11,6 +12,7 @@ void RegisterAreas(Program& program) {
     RegisterPictureArea(program.areas);
     RegisterChineseArea(program.areas);
     RegisterMathsArea(program.areas);
+    RegisterPuzzleArea(program.areas);
 }
 
 } // namespace ludora

@@ -6,6 +6,7 @@
 #include "activities/chinese/ChineseRoutes.h"
 #include "activities/maths/MathsRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
+#include "activities/puzzles/PuzzleRoutes.h"
 
 namespace ludora {
 namespace {
@@ -29,6 +30,7 @@ const std::vector<WindowRoute>& WindowRoutes() {
         AddPictureRoutes(all);
         AddChineseRoutes(all);
         AddMathsRoutes(all);
+        AddPuzzleRoutes(all);
         return all;
     }();
     return routes;

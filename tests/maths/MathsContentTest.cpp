@@ -1,35 +1,19 @@
 // The park's content in the generated Data/: every sentence the windows read
 // aloud has its recording, every number 0..100 is spoken, every movie is there.
+#include "SoundFiles.h"
+
 #include "activities/maths/U_Pub_Chuti.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <sndfile.h>
-
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace ludora::testing {
 namespace {
 
 QString Data(const QString& relative) {
-    return QStringLiteral(LUDORA_BUILD_DIR "/Data/") + relative;
-}
-
-// Opens a sound and decodes its first frames; the reason when that fails.
-QString SoundProblem(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return QStringLiteral("missing");
-    SF_INFO info{};
-    SNDFILE* file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return QString::fromLocal8Bit(sf_strerror(nullptr));
-    std::vector<float> frames(1024 * size_t(std::max(1, info.channels)));
-    const sf_count_t got = sf_readf_float(file, frames.data(), 1024);
-    sf_close(file);
-    return info.frames > 0 && got > 0 ? QString() : QStringLiteral("no sound in it");
+    return BuiltData(relative);
 }
 
 TEST(MathsContent, EverySentenceReadAloudHasItsRecording) {
