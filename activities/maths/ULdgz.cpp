@@ -137,7 +137,7 @@ void Tfrmldgz::ShowNextQuestion() {
         awaiting_ = false;
         asking_ = true;
         QMessageBox box(QMessageBox::Question, kCaption,
-                        QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
+                        QStringLiteral("小朋友，你已经完成本类型的练习了。\n\n是否继续练习呢？\n\n"
                                        "点击[确定]，可重新开始，点击[取消]，将退出本练习！"),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         const int answer = program.dialogs().ShowModal(box);

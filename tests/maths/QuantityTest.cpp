@@ -120,6 +120,26 @@ TEST_F(QuantityTest, EachQuestionOncePerPassThenTheSameOrderAfterOk) {
     EXPECT_EQ(Var(&w, "txt_right"), QStringLiteral("5"));
 }
 
+TEST_F(QuantityTest, EachLoadDealsAFreshOrderOfAllTheQuestions) {
+    Tfrmldgz& w = Start(Numbered(8));
+    const QList<int> all{0, 1, 2, 3, 4, 5, 6, 7};
+    QSet<QString> orders;
+    for (int load = 0; load < 5; ++load) {
+        fixture.Advance(1000 + 37 * load);
+        Stage(&w).Raise(QStringLiteral("btn_type"));
+        QList<int> order = w.Order;
+        QStringList shown;
+        for (int row : order)
+            shown << QString::number(row);
+        orders.insert(shown.join(u','));
+        std::sort(order.begin(), order.end());
+        EXPECT_EQ(order, all) << load;
+        EXPECT_EQ(w.Position, 0);
+        EXPECT_EQ(Var(&w, "Topic"), w.LVList[w.Order[0]].topic);
+    }
+    EXPECT_GT(orders.size(), 1);
+}
+
 TEST_F(QuantityTest, CancelAfterTheLastQuestionClosesTheWindow) {
     Tfrmldgz& w = Start(Numbered(1));
     fixture.dialogs.QueueModal(QMessageBox::Cancel);

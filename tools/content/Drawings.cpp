@@ -134,7 +134,7 @@ void SpringBox(QPainter& p, double cx, const QuantityItem& item) {
 }
 
 void Cup(QPainter& p, double cx, const QuantityItem& item) {
-    const QRectF glass(cx - 52, 330, 104, 230);
+    const QRectF glass(cx - 60, 200, 100, 360);
     const double level = glass.height() * item.amount / 10.5;
     QPainterPath water;
     water.addRect(QRectF(glass.left(), glass.bottom() - level, glass.width(), level));

@@ -32,6 +32,10 @@ QString ColourWord(const QString& colour);
 
 std::optional<QuantityDrawing> ParseQuantity(const QString& text, QString* error);
 
+// Part of every drawn picture's cache key: bump it when the drawing code
+// changes what it draws, so that the drawings are made again.
+inline constexpr char kDrawingRecipe[] = "drawing 3";
+
 // Whether `text` (after "drawn:") describes a drawing; `error` says why not.
 bool CheckDrawing(const QString& text, QString* error);
 // The drawing, 640 x 640 on a light background. Throws BuildError for a text

@@ -3,6 +3,7 @@
 #include "tools/content/Cache.h"
 #include "tools/content/ContentTable.h"
 #include "tools/content/DataMap.h"
+#include "tools/content/Drawings.h"
 #include "tools/content/Melody.h"
 #include "tools/content/PhraseTable.h"
 #include "tools/content/Pictures.h"
@@ -255,7 +256,9 @@ private:
         job.output = output;
         job.kind = QStringLiteral("picture");
         job.origin = origin;
-        job.key = MakeKey({"picture", kPictureRecipe, text.toUtf8(), svg});
+        const QByteArray drawing =
+            spec->kind == PictureSpec::Kind::Drawing ? QByteArray(kDrawingRecipe) : QByteArray();
+        job.key = MakeKey({"picture", kPictureRecipe, text.toUtf8(), svg + drawing});
         const PictureSpec s = *spec;
         const bool jpeg = output.endsWith(QStringLiteral(".jpg"));
         job.build = [s, svg, jpeg](const QString& path) {
