@@ -159,7 +159,9 @@ Movie {
                 Thing {
                     readonly property bool onLeft: index < parent.a
                     readonly property int place: onLeft ? index : index - parent.a
-                    x: (onLeft ? 26 : 386) + (place % 5) * 62
+                    // Each group stands over its number, five to a row.
+                    readonly property int count: onLeft ? parent.a : parent.b
+                    x: (onLeft ? 180 : 540) - Math.min(count, 5) * 31 + 2 + (place % 5) * 62
                     y: 18 + Math.floor(place / 5) * 66
                     size: 58
                     code: lesson.scene.args[0] || ""
