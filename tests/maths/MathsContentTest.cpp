@@ -2,6 +2,7 @@
 // aloud has its recording, every number 0..100 is spoken, every movie is there.
 #include "SoundFiles.h"
 
+#include "activities/maths/USdxx.h"
 #include "activities/maths/U_Pub_Chuti.h"
 
 #include <QDir>
@@ -36,6 +37,9 @@ TEST(MathsContent, EveryNumberUpToAHundredIsSpoken) {
 TEST(MathsContent, TheParkMoviesAreThere) {
     for (const char* movie : {"systxt/sxly.dat", "DLL/BAS10.dll"})
         EXPECT_TRUE(QFileInfo(Data(QLatin1String(movie))).isFile()) << movie;
+    for (const QString& lesson : Tfrmsdxx::Lessons())
+        EXPECT_TRUE(QFileInfo(Data(QStringLiteral("flash/") + lesson + ".swf")).isFile())
+            << lesson.toStdString();
 }
 
 } // namespace

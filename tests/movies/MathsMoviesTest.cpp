@@ -1,6 +1,10 @@
 // The mathematics park movies, driven the way their windows drive them.
 #include "tests/movies/MovieHarness.h"
 
+#include "activities/maths/USdxx.h"
+
+#include <QFileInfo>
+
 namespace ludora::testing {
 namespace {
 
@@ -152,6 +156,56 @@ TEST_F(MathsMovies, PatternScreenShowsTheRowAndJudgesOnce) {
     Click(QStringLiteral("choice_c"));
     Click(QStringLiteral("choice_a"));
     EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright")});
+}
+
+// The four number lessons: each plays its first step on its own, a step's
+// button shows and reads that step again, and nothing raises a command (the
+// lesson player shares the window's command table).
+TEST_F(MathsMovies, NumberLessonsPlayOnTheirOwnAndShowAStepAgain) {
+    struct Case {
+        const char* lesson;
+        int steps;
+        int firstThings; // things the first picture builds
+    };
+    const Case cases[] = {
+        {"比多少", 5, 8},
+        {"认识大小", 5, 8},
+        {"比较大小", 5, 3},
+        {"大小排队", 4, 5},
+    };
+    ASSERT_EQ(std::size(cases), size_t(Tfrmsdxx::Lessons().size()));
+    for (const Case& c : cases) {
+        const QString lesson = QString::fromUtf8(c.lesson);
+        SCOPED_TRACE(c.lesson);
+        ASSERT_TRUE(Tfrmsdxx::Lessons().contains(lesson));
+        ASSERT_TRUE(Load(QStringLiteral("Data/flash/") + lesson + ".swf"));
+        Wait(300);
+        EXPECT_EQ(Root()->property("title").toString(), lesson);
+        EXPECT_EQ(Root()->property("current").toInt(), 0);
+        EXPECT_TRUE(Root()->property("following").toBool());
+        EXPECT_EQ(Root()->property("things").toInt(), c.firstThings);
+
+        const QVariantList steps = Root()->property("steps").toList();
+        ASSERT_EQ(steps.size(), c.steps);
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString text = steps[i].toMap().value(QStringLiteral("text")).toString();
+            EXPECT_TRUE(QFileInfo::exists(
+                BuildProgramFolder() + QStringLiteral("Data/Sound/movie/shuxue/") + text + ".mp3"))
+                << "no sound for " << text.toStdString();
+        }
+        EXPECT_TRUE(ShowsText(steps[0].toMap().value(QStringLiteral("text")).toString()));
+
+        const QString last = QStringLiteral("step%1").arg(c.steps);
+        Click(last);
+        EXPECT_EQ(Root()->property("current").toInt(), c.steps - 1);
+        EXPECT_FALSE(Root()->property("following").toBool());
+        EXPECT_TRUE(ShowsText(steps.last().toMap().value(QStringLiteral("text")).toString()));
+        EXPECT_EQ(Find(QStringLiteral("step%1").arg(c.steps + 1)), nullptr);
+        Click(QStringLiteral("again"));
+        EXPECT_EQ(Root()->property("current").toInt(), 0);
+        EXPECT_TRUE(Root()->property("following").toBool());
+        EXPECT_EQ(TakeCommands(), QStringList());
+    }
 }
 
 } // namespace

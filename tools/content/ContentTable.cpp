@@ -1,4 +1,5 @@
 #include "tools/content/ContentTable.h"
+#include "tools/content/CountingPicture.h"
 #include "tools/content/Pictures.h"
 
 #include <QFileInfo>
@@ -184,7 +185,9 @@ private:
         const int picture = table_.Column(QStringLiteral("@picture"));
         if (picture >= 0 && !table_.pictures.isEmpty()) {
             QString why;
-            if (!ParsePictureSpec(row.values[picture], &why))
+            const QString& spec = row.values[picture];
+            if (IsCountingSpec(spec) ? !ParseCountingSpec(spec, &why)
+                                     : !ParsePictureSpec(spec, &why))
                 Error(line, why);
         }
         table_.rows.append(row);

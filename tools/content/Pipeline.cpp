@@ -2,6 +2,7 @@
 #include "tools/content/AudioFile.h"
 #include "tools/content/Cache.h"
 #include "tools/content/ContentTable.h"
+#include "tools/content/CountingPicture.h"
 #include "tools/content/DataMap.h"
 #include "tools/content/Drawings.h"
 #include "tools/content/Melody.h"
@@ -227,6 +228,10 @@ private:
 
     void PlanPicture(const QString& output, const QString& origin, const QString& text,
                      const QString& tableDir) {
+        if (IsCountingSpec(text)) {
+            PlanCountingPicture(output, origin, text);
+            return;
+        }
         QString why;
         const std::optional<PictureSpec> spec = ParsePictureSpec(text, &why);
         if (!spec) {
@@ -271,6 +276,39 @@ private:
                 image = flat;
             }
             if (!image.save(path, jpeg ? "JPG" : "PNG", jpeg ? 92 : -1))
+                throw BuildError(QStringLiteral("cannot write %1").arg(path));
+        };
+        Add(std::move(job));
+    }
+
+    void PlanCountingPicture(const QString& output, const QString& origin, const QString& text) {
+        QString why;
+        const std::optional<CountingSpec> spec = ParseCountingSpec(text, &why);
+        if (!spec) {
+            plan_.errors.append({origin, 0, why});
+            return;
+        }
+        QHash<QString, QByteArray> svgs;
+        QByteArrayList keyParts{kCountingRecipe, text.toUtf8()};
+        for (const QString& code : spec->Emoji()) {
+            QFile file(TwemojiFolder(repo_) + u'/' + code + QStringLiteral(".svg"));
+            if (!file.open(QIODevice::ReadOnly)) {
+                plan_.errors.append(
+                    {origin, 0,
+                     QStringLiteral("no Twemoji \"%1\" in %2 (scripts/setup.sh installs the set)")
+                         .arg(code, Shown(TwemojiFolder(repo_)))});
+                return;
+            }
+            svgs.insert(code, file.readAll());
+            keyParts.append(svgs.value(code));
+        }
+        Job job;
+        job.output = output;
+        job.kind = QStringLiteral("picture");
+        job.origin = origin;
+        job.key = MakeKey(keyParts);
+        job.build = [s = *spec, svgs](const QString& path) {
+            if (!RenderCountingPicture(s, svgs).save(path, "PNG"))
                 throw BuildError(QStringLiteral("cannot write %1").arg(path));
         };
         Add(std::move(job));
