@@ -2,6 +2,7 @@
 
 #include "activities/chinese/ChineseArea.h"
 #include "activities/maths/MathsArea.h"
+#include "activities/music/MusicArea.h"
 #include "activities/pictures/PictureArea.h"
 #include "shell/Program.h"
 
@@ -11,6 +12,7 @@ void RegisterAreas(Program& program) {
     RegisterPictureArea(program.areas);
     RegisterChineseArea(program.areas);
     RegisterMathsArea(program.areas);
+    RegisterMusicArea(program.areas);
 }
 
 } // namespace ludora

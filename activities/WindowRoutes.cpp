@@ -5,6 +5,7 @@
 
 #include "activities/chinese/ChineseRoutes.h"
 #include "activities/maths/MathsRoutes.h"
+#include "activities/music/MusicRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
 
 namespace ludora {
@@ -29,6 +30,7 @@ const std::vector<WindowRoute>& WindowRoutes() {
         AddPictureRoutes(all);
         AddChineseRoutes(all);
         AddMathsRoutes(all);
+        AddMusicRoutes(all);
         return all;
     }();
     return routes;

@@ -117,12 +117,16 @@ protected:
     void LoadLessonList();
     // Stops the lesson movie and its sound (a window opened over this one).
     void ParkLessonStage();
+    // A window whose list changes while it is open (the music carousel's
+    // collections) points itself at another list and lesson folder.
+    void ChangeList(const QString& listName, const QString& lessonFolder);
+    // The list at the left edge, as tall as the main window's client area.
+    void PlaceList();
 
 private:
     void PlaceLessonStage();
     void RemoveLessonStage();
     void RevealList(bool on);
-    void PlaceList();
     void StepBox(const QString& text);
 
     LessonListSpec spec_;

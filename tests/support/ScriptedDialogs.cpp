@@ -7,6 +7,12 @@ namespace ludora {
 void ScriptedDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                                   const QString& text) {
     messages_.append({owner, kind, caption, text});
+    // What happens while the box is open (a real box runs the event loop).
+    if (whileMessage_) {
+        auto during = std::move(whileMessage_);
+        whileMessage_ = nullptr;
+        during();
+    }
 }
 
 int ScriptedDialogs::ShowModal(QDialog& dialog) {
