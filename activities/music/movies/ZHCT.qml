@@ -39,7 +39,7 @@ Movie {
                 text: modelData.text
                 emoji: modelData.emoji
                 fontSize: 19
-                color: current ? modelData.color : Qt.lighter(modelData.color, 1.55)
+                color: current ? modelData.color : "#f6f1ff"
                 textColor: current ? "white" : Theme.ink
                 raised: current
                 Accessible.checkable: true
@@ -54,8 +54,8 @@ Movie {
     }
 
     Panel {
-        x: 568; y: 62
-        width: 186; height: 78
+        x: 568; y: 102
+        width: 186; height: 62
         radius: 22
         KidText {
             anchors.fill: parent
@@ -72,14 +72,14 @@ Movie {
         }
     }
     Column {
-        x: 568; y: 152
-        spacing: 9
-        CommandButton { width: 186; height: 54; command: "btnprev"; text: "上一首"; emoji: "2b05"; color: Theme.orange; fontSize: Theme.label }
-        CommandButton { width: 186; height: 54; command: "btnnext"; text: "下一首"; emoji: "27a1"; color: Theme.green; fontSize: Theme.label }
-        CommandButton { width: 186; height: 54; command: "btnplay"; text: "再听一遍"; emoji: "1f501"; color: Theme.pink; fontSize: Theme.label }
+        x: 568; y: 174
+        spacing: 6
+        CommandButton { width: 186; height: 52; command: "btnprev"; text: "上一首"; emoji: "2b05"; color: Theme.orange; fontSize: Theme.label }
+        CommandButton { width: 186; height: 52; command: "btnnext"; text: "下一首"; emoji: "27a1"; color: Theme.green; fontSize: Theme.label }
+        CommandButton { width: 186; height: 52; command: "btnplay"; text: "再听一遍"; emoji: "1f501"; color: Theme.pink; fontSize: Theme.label }
         ToggleButton {
             id: auto
-            width: 186; height: 54
+            width: 186; height: 52
             checked: true
             onCommand: "chkAuto"
             offCommand: "chkNotAuto"
@@ -89,6 +89,6 @@ Movie {
             offEmoji: "1f502"
             fontSize: Theme.label
         }
-        CommandButton { width: 186; height: 54; command: "btnmulu"; text: "目录"; emoji: "1f4da"; color: Theme.purple; fontSize: Theme.label }
+        CommandButton { width: 186; height: 52; command: "btnmulu"; text: "目录"; emoji: "1f4da"; color: Theme.purple; fontSize: Theme.label }
     }
 }

@@ -96,14 +96,14 @@ Movie {
 
     Emoji {
         id: picture
-        x: 36; y: 24; width: 120; height: 120
+        x: 36; y: 18; width: 104; height: 104
         code: song.emoji
         scale: song.current >= 0 && song.current % 2 === 1 ? 1.08 : 1
         Behavior on scale { NumberAnimation { duration: 180 } }
     }
     KidText {
         objectName: "songTitle"
-        x: 176; y: 36; width: 556; height: 96
+        x: 160; y: 22; width: 572; height: 96
         text: song.title
         color: song.accent
         font.pixelSize: 52
@@ -116,8 +116,8 @@ Movie {
 
     // Three lines: the one before (quiet), the one being sung (lit), the next.
     Column {
-        x: 24; y: 170; width: 720
-        spacing: 10
+        x: 24; y: 138; width: 720
+        spacing: 8
         Repeater {
             model: 3
             Item {
@@ -127,7 +127,7 @@ Movie {
                 readonly property bool shown: line >= 0 && line < song.lines.length
                 objectName: "line" + index
                 width: 720
-                height: index === 1 ? 130 : 72
+                height: index === 1 ? 130 : 64
                 Box {
                     anchors.fill: parent
                     visible: parent.lit
