@@ -27,8 +27,9 @@ void FreeRunTimeStage(Stage* stage, QObject* filter) {
     if (QWidget* widget = stage->Widget()) {
         widget->removeEventFilter(filter);
         widget->hide();
-        widget->deleteLater();
     }
+    // The stage frees its view or keeps it for the next stage: freeing the
+    // view apart from it would lose the pictures its scene still holds.
     stage->deleteLater();
 }
 

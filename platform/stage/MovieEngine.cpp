@@ -68,10 +68,14 @@ void MovieEngine::Release() {
     freeDeferred();
     StageViewPool::Clear();
     freeDeferred();
-    QQuickPixmap::purgeCache();
+    ReleaseUnusedPictures();
     delete g_engine;
     g_engine = nullptr;
     freeDeferred();
+}
+
+void MovieEngine::ReleaseUnusedPictures() {
+    QQuickPixmap::purgeCache();
 }
 
 void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {

@@ -17,6 +17,8 @@ public:
     // Frees the engine at the end of the run, once every stage is gone (what
     // waits for a deferred delete is freed first). Engine() makes a new one.
     static void Release();
+    // Frees the pictures no movie shows any more (the scene keeps them cached).
+    static void ReleaseUnusedPictures();
     // Where movies find the kit and their data; set once at start-up (and by tests).
     static void Configure(const QString& programFolder, AudioLibrary* audio);
     static const QString& ProgramFolder();

@@ -13,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QtQuick/private/qquickpixmapcache_p.h>
 
 // The frame lives in the library's resources, which a static library must
 // register itself.
@@ -30,10 +29,6 @@ Q_LOGGING_CATEGORY(lcStage, "ludora.stage")
 // stage's renderer keeps a texture for each as long as the picture lives. A
 // renderer freed before such a picture never frees that texture (megabytes per
 // window made on demand), so unused pictures go while the renderer is alive.
-void ReleaseUnusedPictures() {
-    QQuickPixmap::purgeCache();
-}
-
 bool HasMethod(const QObject* object, const char* signature) {
     return object && object->metaObject()->indexOfMethod(signature) >= 0;
 }
@@ -71,7 +66,7 @@ QmlStage::~QmlStage() {
     // No movie handler runs while its window is being freed, and a deferred
     // delete would never come when the window goes after the event loop ended.
     Unload(Deletion::Now);
-    ReleaseUnusedPictures();
+    MovieEngine::ReleaseUnusedPictures();
     // The view is freed with the window unless it is parked first.
     if (view_ && view_->parent() == parent())
         StageViewPool::Park(view_);
@@ -85,9 +80,11 @@ void QmlStage::Unload(Deletion when) {
         if (when == Deletion::Now) {
             delete root_.data();
         } else {
+            // The pictures are unused only once the movie is gone, which a
+            // deferred delete may bring after any call posted now.
+            connect(root_, &QObject::destroyed, qApp, &MovieEngine::ReleaseUnusedPictures,
+                    Qt::QueuedConnection);
             root_->deleteLater(); // the movie may be running the handler that asked for this
-            // Posted after the deletion, so its pictures are unused by then.
-            QMetaObject::invokeMethod(view_, &ReleaseUnusedPictures, Qt::QueuedConnection);
         }
     }
     root_ = nullptr;

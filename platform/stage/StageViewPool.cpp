@@ -23,6 +23,15 @@ QWidget& Lot() {
     return *lot;
 }
 
+// The scene graph lets go of a removed movie's textures when it next renders,
+// so a view that goes renders one empty frame first.
+void Free(QQuickWidget* view) {
+    if (!view)
+        return;
+    view->grabFramebuffer();
+    delete view;
+}
+
 QList<QPointer<QQuickWidget>>& Parked() {
     static QList<QPointer<QQuickWidget>> parked;
     return parked;
@@ -48,7 +57,7 @@ void StageViewPool::Park(QQuickWidget* view) {
     QList<QPointer<QQuickWidget>>& parked = Parked();
     parked.removeAll(nullptr);
     if (parked.size() >= kMostParked) {
-        delete view;
+        Free(view);
         return;
     }
     view->hide();
@@ -58,7 +67,7 @@ void StageViewPool::Park(QQuickWidget* view) {
 
 void StageViewPool::Clear() {
     for (const QPointer<QQuickWidget>& view : Parked())
-        delete view.data();
+        Free(view.data());
     Parked().clear();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The views of freed stages, kept for the next stages to use. Qt's software
 // renderer frees the textures it made of a movie's pictures only on a later
-// frame of the same view, so a view freed with its window loses them for good:
+// frame of the same view, so a view freed with its window would lose them for good:
 // about a megabyte each time a window made on demand closes. Views therefore
 // outlive their windows here and are handed to the next stage made.
 class QQuickWidget;

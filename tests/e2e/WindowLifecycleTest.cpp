@@ -23,7 +23,11 @@
 namespace ludora::testing {
 namespace {
 
-constexpr int kCycles = 8;
+// The views parked for reuse keep what their context made of pictures that
+// are still shown elsewhere, so a few openings fill what the run keeps; after
+// that nothing may pile up.
+constexpr int kWarmCycles = 3;
+constexpr int kCycles = 9;
 
 std::string Describe(const QMap<QString, int>& survivors) {
     std::string text;
@@ -78,10 +82,10 @@ TEST_P(WindowLifecycle, WhatOpeningsLeaveAliveDoesNotGrowWithTheirNumber) {
         Cycle();
         return live.Survivors();
     };
-    const QMap<QString, int> one = survivorsOf(1);
+    const QMap<QString, int> few = survivorsOf(kWarmCycles);
     const QMap<QString, int> many = survivorsOf(kCycles);
     for (auto it = many.begin(); it != many.end(); ++it)
-        EXPECT_LE(it.value(), one.value(it.key()))
+        EXPECT_LE(it.value(), few.value(it.key()))
             << Route().name << ": " << it.key().toStdString() << " piles up over " << kCycles
             << " openings; left alive:\n"
             << Describe(many);

@@ -98,6 +98,8 @@ void SettleDeletions() {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         MovieEngine::Engine().collectGarbage();
+        // Pictures no movie shows are kept only until the cache is trimmed.
+        MovieEngine::ReleaseUnusedPictures();
         QTest::qWait(20);
     }
 }
