@@ -2,6 +2,7 @@
 
 #include "activities/chinese/ChineseArea.h"
 #include "activities/maths/MathsArea.h"
+#include "activities/music/MusicArea.h"
 #include "activities/pictures/PictureArea.h"
 #include "activities/puzzles/PuzzleArea.h"
 #include "shell/Program.h"
@@ -13,6 +14,7 @@ void RegisterAreas(Program& program) {
     RegisterChineseArea(program.areas);
     RegisterMathsArea(program.areas);
     RegisterPuzzleArea(program.areas);
+    RegisterMusicArea(program.areas);
 }
 
 } // namespace ludora

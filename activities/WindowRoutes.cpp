@@ -5,6 +5,7 @@
 
 #include "activities/chinese/ChineseRoutes.h"
 #include "activities/maths/MathsRoutes.h"
+#include "activities/music/MusicRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
 #include "activities/puzzles/PuzzleRoutes.h"
 
@@ -31,6 +32,7 @@ const std::vector<WindowRoute>& WindowRoutes() {
         AddChineseRoutes(all);
         AddMathsRoutes(all);
         AddPuzzleRoutes(all);
+        AddMusicRoutes(all);
         return all;
     }();
     return routes;

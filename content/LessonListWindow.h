@@ -124,11 +124,15 @@ protected:
     // A window that serves several lists points itself at another one.
     LessonListSpec& EditSpec() { return spec_; }
     void RemoveLessonStage();
+    // A window whose list changes while it is open (the music carousel's
+    // collections) points itself at another list and lesson folder.
+    void ChangeList(const QString& listName, const QString& lessonFolder);
+    // The list at the left edge, as tall as the main window's client area.
+    void PlaceList();
 
 private:
     void PlaceLessonStage();
     void RevealList(bool on);
-    void PlaceList();
     void StepBox(const QString& text);
 
     LessonListSpec spec_;

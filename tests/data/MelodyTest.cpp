@@ -110,6 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadMelody>& info) { return std::string(info.param.name); });
 #undef HEAD
 
+// Songs: words sung on the notes of a voice.
+#define HEAD "!piece movie/s/a\n!voice v marimba\n"
+INSTANTIATE_TEST_SUITE_P(
+    Songs, MelodyErrors,
+    ::testing::Values(
+        BadMelody{"WordsWithoutSing", HEAD "v: c4\nwords: 大\n", 4, "words without"},
+        BadMelody{"SingUnknownLanguage", HEAD "!sing v fr\n", 3, "cmn or en"},
+        BadMelody{"SingTwice", HEAD "!sing v cmn\n!sing v cmn\n", 4, "twice"},
+        BadMelody{"SingOnMissingVoice", HEAD "!sing w cmn\nv: c4\nwords: 大\n", 1,
+                  "no voice \"w\""},
+        BadMelody{"MoreWordsThanNotes", HEAD "!sing v cmn\nv: c4 d4\nwords: 大小多\n", 5,
+                  "more words than notes"},
+        BadMelody{"NotesWithoutWords", HEAD "!sing v cmn\nv: c4 d4 e4\nwords: 大小\n", 1,
+                  "1 notes of \"v\" have no words"},
+        BadMelody{"PinyinCountDiffers", HEAD "!sing v cmn\nv: c4 d4\nwords: 大小\nsay: dà\n", 5,
+                  "1 pinyin syllables for 2 characters"},
+        BadMelody{"SayBeforeWords", HEAD "!sing v cmn\nv: c4\nsay: dà\n", 5, "follows"},
+        BadMelody{"NotPinyin", HEAD "!sing v cmn\nv: c4\nwords: 大\nsay: d@\n", 5, "is not pinyin"},
+        BadMelody{"EmptyWords", HEAD "!sing v en\nv: c4\nwords: _\n", 5, "empty"}),
+    [](const ::testing::TestParamInfo<BadMelody>& info) { return std::string(info.param.name); });
+#undef HEAD
+
 Piece ParseOne(const QString& text) {
     SourceErrors errors;
     const auto melody = ParseMelody(text, QStringLiteral("t.melody"), errors);

@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, CommandsAreExactAndUnknownOnesDoNothing) {
     TfrmMain& main = MakeMain();
     Program& p = *fixture.program;
     p.frmKtrw = CreateForm<TfrmKtrw>(p);
-    for (const char* word : {"btnktrw", "BTNKTRW", "btnYWTD", "btnMusic", "btnnormal", "", "x"})
+    for (const char* word : {"btnktrw", "BTNKTRW", "btnYWTD", "btnmusic", "btnnormal", "", "x"})
         Stage().Raise(QLatin1String(word));
     EXPECT_FALSE(p.frmKtrw->Visible());
     EXPECT_FALSE(main.tim_form.isActive());

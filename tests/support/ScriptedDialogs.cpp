@@ -9,6 +9,12 @@ void ScriptedDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QStrin
     messages_.append({owner, kind, caption, text});
     if (whileMessageShows)
         whileMessageShows(messages_.last());
+    // What happens while the box is open (a real box runs the event loop).
+    if (whileMessage_) {
+        auto during = std::move(whileMessage_);
+        whileMessage_ = nullptr;
+        during();
+    }
 }
 
 int ScriptedDialogs::ShowModal(QDialog& dialog) {

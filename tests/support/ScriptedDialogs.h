@@ -45,6 +45,9 @@ public:
     void QueueModal(int result);
     void QueueModal(ModalAnswer answer) { modalAnswers_.append(std::move(answer)); }
     void SetWebPageResult(bool result) { webPageResult_ = result; }
+    // Runs once while the next message box is open, as timers and stage
+    // commands would run in a real box's event loop.
+    void WhileNextMessage(std::function<void()> during) { whileMessage_ = std::move(during); }
     bool WebPageResult() const { return webPageResult_; }
 
     const QList<Message>& Messages() const { return messages_; }
@@ -68,6 +71,7 @@ private:
     QStringList pictures_;
     QList<ModalAnswer> modalAnswers_;
     bool webPageResult_ = true;
+    std::function<void()> whileMessage_;
 };
 
 } // namespace ludora

@@ -1,5 +1,6 @@
 #include "tools/content/Melody.h"
 #include "tools/content/ContentTable.h"
+#include "tools/content/Pinyin.h"
 
 #include <QRegularExpression>
 
@@ -103,6 +104,13 @@ private:
             piece_->loop = true;
         } else if (name == u"!voice") {
             Voice(line, words);
+        } else if (name == u"!sing") {
+            if (words.size() != 3 || (words[2] != u"cmn" && words[2] != u"en"))
+                Error(line, QStringLiteral("\"!sing\" needs <voice> and cmn or en"));
+            else if (piece_->singing)
+                Error(line, QStringLiteral("\"!sing\" twice in one piece"));
+            else
+                piece_->singing = Singing{words[1], words[2], {}};
         } else {
             Error(line, QStringLiteral("unknown directive \"%1\"").arg(name));
         }
@@ -152,6 +160,10 @@ private:
     void Notes(int line, const QString& text) {
         const qsizetype colon = text.indexOf(u':');
         const QString name = text.left(colon).trimmed();
+        if (name == u"words" || name == u"say") {
+            WordsLine(line, name, text.mid(colon + 1).trimmed());
+            return;
+        }
         MelodyVoice* voice = colon > 0 ? Find(name) : nullptr;
         if (!voice) {
             Error(line, colon > 0 ? QStringLiteral("no \"!voice %1\" before this line").arg(name)
@@ -186,6 +198,119 @@ private:
         }
     }
 
+    // Words are matched with notes when the piece is complete.
+    void WordsLine(int line, const QString& kind, const QString& text) {
+        if (!piece_->singing) {
+            Error(line, QStringLiteral("words without \"!sing\""));
+            return;
+        }
+        QList<SungLine>& lines = piece_->singing->lines;
+        if (kind == u"say") {
+            if (lines.isEmpty() || !lines.last().pinyin.isEmpty()) {
+                Error(line, QStringLiteral("\"say:\" follows the \"words:\" it reads"));
+                return;
+            }
+            lines.last().pinyin = ludora::content::Words(text);
+            return;
+        }
+        SungLine sung;
+        sung.line = line;
+        sung.text = text;
+        sung.text.remove(u'_');
+        if (piece_->singing->language == u"en")
+            sung.text.remove(u'-');
+        if (sung.text.trimmed().isEmpty())
+            Error(line, QStringLiteral("a line of words is empty"));
+        lines.append(sung);
+        rawWords_.append(text);
+    }
+
+    // Splits a line into words and the notes each takes.
+    QList<QPair<QString, int>> WordNotes(const QString& text, const QString& language) const {
+        QList<QPair<QString, int>> out;
+        if (language == u"cmn") {
+            for (const QChar c : text) {
+                if (c == u'_' && !out.isEmpty())
+                    ++out.last().second;
+                else if (c.script() == QChar::Script_Han)
+                    out.append({QString(c), 1});
+            }
+            return out;
+        }
+        for (const QString& token : ludora::content::Words(text)) {
+            QString say;
+            for (const QChar c : token)
+                if (c.isLetterOrNumber() || c == u'\'')
+                    say += c;
+            if (say.isEmpty()) {
+                // "_" on its own (punctuation around it or not) holds the word before.
+                if (!out.isEmpty())
+                    out.last().second += static_cast<int>(token.count(u'_'));
+                continue;
+            }
+            out.append({say, static_cast<int>(token.count(u'-') + token.count(u'_') + 1)});
+        }
+        return out;
+    }
+
+    void MatchWords() {
+        Singing& singing = *piece_->singing;
+        const MelodyVoice* voice = Find(singing.voice);
+        if (!voice) {
+            Error(piece_->line, QStringLiteral("\"!sing\": no voice \"%1\"").arg(singing.voice));
+            return;
+        }
+        std::vector<const NoteEvent*> notes;
+        for (const NoteEvent& n : voice->notes)
+            if (!n.midi.empty())
+                notes.push_back(&n);
+        size_t next = 0;
+        for (qsizetype l = 0; l < singing.lines.size(); ++l) {
+            SungLine& sung = singing.lines[l];
+            const auto words = WordNotes(rawWords_[l], singing.language);
+            if (!sung.pinyin.isEmpty() && sung.pinyin.size() != words.size()) {
+                Error(sung.line, QStringLiteral("%1 pinyin syllables for %2 characters")
+                                     .arg(sung.pinyin.size())
+                                     .arg(words.size()));
+                return;
+            }
+            for (qsizetype w = 0; w < words.size(); ++w) {
+                const int count = words[w].second;
+                if (next + count > notes.size()) {
+                    Error(sung.line,
+                          QStringLiteral("more words than notes of \"%1\"").arg(singing.voice));
+                    return;
+                }
+                SungWord word;
+                word.say = words[w].first;
+                if (!sung.pinyin.isEmpty()) {
+                    const std::optional<QString> numbered = PinyinToToneNumbers(sung.pinyin[w]);
+                    if (!numbered) {
+                        Error(sung.line,
+                              QStringLiteral("\"%1\" is not pinyin").arg(sung.pinyin[w]));
+                        return;
+                    }
+                    word.say = *numbered;
+                }
+                word.start = notes[next]->start;
+                word.midi = notes[next]->midi.front();
+                word.notes = count;
+                const NoteEvent* last = notes[next + count - 1];
+                word.beats = last->start + last->beats - word.start;
+                next += count;
+                sung.words.push_back(word);
+            }
+            if (!sung.words.empty()) {
+                sung.start = sung.words.front().start;
+                sung.end = sung.words.back().start + sung.words.back().beats;
+            }
+        }
+        if (next != notes.size())
+            Error(piece_->line, QStringLiteral("%1 notes of \"%2\" have no words")
+                                    .arg(notes.size() - next)
+                                    .arg(singing.voice));
+    }
+
     std::optional<NoteEvent> Note(int line, const QString& token, double duration) {
         const qsizetype colon = token.indexOf(u':');
         NoteEvent event;
@@ -216,6 +341,9 @@ private:
     void FinishPiece() {
         if (!piece_)
             return;
+        if (piece_->singing)
+            MatchWords();
+        rawWords_.clear();
         if (piece_->voices.isEmpty())
             Error(piece_->line, QStringLiteral("the piece has no voice"));
         else if (piece_->LengthBeats() <= 0)
@@ -234,6 +362,7 @@ private:
 
     MelodyFile out_;
     std::optional<Piece> piece_;
+    QStringList rawWords_; // the words lines as written, one per sung line
     SourceErrors& errors_;
 };
 

@@ -8,6 +8,7 @@
 #include "tools/content/Melody.h"
 #include "tools/content/PhraseTable.h"
 #include "tools/content/Pictures.h"
+#include "tools/content/Singing.h"
 #include "tools/content/Speech.h"
 #include "tools/content/Synth.h"
 #include "tools/content/XmlWriter.h"
@@ -69,15 +70,23 @@ public:
 
     Plan Make() {
         const Sources sources = FindSources(repo_);
+        // Songs first: a song movie's table reads the times of its song.
+        QList<MelodyFile> melodies;
+        for (const QString& path : sources.melodies)
+            if (const auto melody = LoadMelody(path, Shown(path), plan_.errors))
+                melodies.append(*melody);
+        for (const MelodyFile& melody : melodies)
+            for (const Piece& piece : melody.pieces)
+                if (piece.singing)
+                    songs_.insert(piece.output, piece);
         for (const QString& path : sources.tables)
             if (const auto table = LoadContentTable(path, Shown(path), plan_.errors))
                 PlanTable(*table);
         for (const QString& path : sources.phrases)
             if (const auto phrases = LoadPhraseTable(path, Shown(path), plan_.errors))
                 PlanPhrases(*phrases);
-        for (const QString& path : sources.melodies)
-            if (const auto melody = LoadMelody(path, Shown(path), plan_.errors))
-                PlanMelody(*melody);
+        for (const MelodyFile& melody : melodies)
+            PlanMelody(melody);
         for (const QString& path : sources.maps)
             if (const auto map = LoadDataMap(path, Shown(path), plan_.errors))
                 for (const CopyRule& rule : map->rules)
@@ -189,6 +198,8 @@ private:
                         return QString::number(i + 1);
                     if (name.startsWith(QStringLiteral("strokes:")))
                         return StrokeData(table.Value(row, name.mid(8)), why);
+                    if (name.startsWith(QStringLiteral("song:")))
+                        return SongTimes(table.Value(row, name.mid(5)), why);
                     if (table.Column(name) >= 0)
                         return table.Value(row, name);
                     *why = QStringLiteral("no column \"%1\" for \"%2\"").arg(name, d.templateFile);
@@ -213,6 +224,17 @@ private:
                 Add(std::move(job));
             }
         }
+    }
+
+    // The lines of a song and their times, from the song piece of that name
+    // (a sound of the movies: Data/Sound/movie/<name>.mp3).
+    std::optional<QString> SongTimes(const QString& name, QString* why) const {
+        const auto song = songs_.constFind(QStringLiteral("movie/") + name);
+        if (song == songs_.cend()) {
+            *why = QStringLiteral("no song \"!piece movie/%1\" with \"!sing\"").arg(name);
+            return std::nullopt;
+        }
+        return SongTimesJson(*song);
     }
 
     // The stroke data of one character from hanzi-writer-data, as its JSON text.
@@ -331,8 +353,13 @@ private:
             job.output = QStringLiteral("Sound/%1.mp3").arg(piece.output);
             job.kind = QStringLiteral("music");
             job.origin = Origin(melody.file, piece.line);
-            job.key = MakeKey({"music", SynthRecipe().toUtf8(), piece.text.toUtf8()});
-            job.build = [piece](const QString& path) { BuildPiece(piece, path); };
+            if (piece.singing) {
+                job.key = MakeKey({"song", SongRecipe().toUtf8(), piece.text.toUtf8()});
+                job.build = [piece](const QString& path) { BuildSong(piece, path); };
+            } else {
+                job.key = MakeKey({"music", SynthRecipe().toUtf8(), piece.text.toUtf8()});
+                job.build = [piece](const QString& path) { BuildPiece(piece, path); };
+            }
             Add(std::move(job));
         }
     }
@@ -380,6 +407,7 @@ private:
     QString repo_;
     Plan plan_;
     QHash<QString, int> byOutput_;
+    QHash<QString, Piece> songs_; // by output
 };
 
 struct Outcome {
@@ -432,7 +460,13 @@ int RenderWav(const QString& melodyPath, const QString& folder, QTextStream& out
         return 1;
     QDir().mkpath(folder);
     for (const Piece& piece : melody->pieces) {
-        const Audio audio = RenderPiece(piece);
+        Audio audio;
+        try {
+            audio = RenderSong(piece);
+        } catch (const BuildError& e) {
+            err << "error: " << e.Message() << Qt::endl;
+            return 1;
+        }
         const QString path =
             folder + u'/' + QFileInfo(piece.output).fileName() + QStringLiteral(".wav");
         try {

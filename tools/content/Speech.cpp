@@ -72,11 +72,14 @@ Audio Speak(const SpeechRequest& request) {
     text.close();
     // The text goes through a file so that nothing in it reads as an option.
     QProcess process;
-    process.start(Program(),
-                  {QStringLiteral("-v"), EspeakVoice(request.voice), QStringLiteral("-s"),
-                   QString::number(request.speed > 0 ? request.speed : EspeakSpeed(request.voice)),
-                   QStringLiteral("-b"), QStringLiteral("1"), QStringLiteral("-w"), wavPath,
-                   QStringLiteral("-f"), textPath});
+    QStringList args = {
+        QStringLiteral("-v"), EspeakVoice(request.voice), QStringLiteral("-s"),
+        QString::number(request.speed > 0 ? request.speed : EspeakSpeed(request.voice))};
+    if (request.pitch >= 0)
+        args << QStringLiteral("-p") << QString::number(std::min(request.pitch, 99));
+    args << QStringLiteral("-b") << QStringLiteral("1") << QStringLiteral("-w") << wavPath
+         << QStringLiteral("-f") << textPath;
+    process.start(Program(), args);
     if (!process.waitForStarted(20000))
         throw BuildError(QStringLiteral("cannot run espeak-ng (scripts/setup.sh installs it)"));
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||

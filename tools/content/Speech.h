@@ -12,9 +12,10 @@
 namespace ludora::content {
 
 struct SpeechRequest {
-    QString voice; // as in the sources: "cmn", "en", "en-us", "en-gb"
-    QString text;  // what is read: characters or tone-number pinyin for cmn
-    int speed = 0; // words per minute; 0: EspeakSpeed(voice)
+    QString voice;  // as in the sources: "cmn", "en", "en-us", "en-gb"
+    QString text;   // what is read: characters or tone-number pinyin for cmn
+    int speed = 0;  // words a minute; 0: the voice's own
+    int pitch = -1; // espeak-ng's 0..99; -1: the voice's own
 };
 
 // espeak-ng's voice and words per minute for a source voice name.
