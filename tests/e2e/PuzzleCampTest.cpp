@@ -29,7 +29,7 @@ void Drag(QLabel* piece, QPoint corner) {
     QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(piece->mapToGlobal(to)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(piece, &move);
-    QTest::mouseRelease(piece, Qt::LeftButton, {}, to);
+    QTest::mouseRelease(piece, Qt::LeftButton, {}, grab);
 }
 
 TEST_F(EndToEnd, ThePuzzleCampAShapePuzzleATeaserAndHomeAgain) {

@@ -118,12 +118,17 @@ TEST_F(PuzzleMovies, MemoryGameKeepsPairsOpenAndGrowsLevelByLevelToATrophy) {
             Click(QStringLiteral("card_%1").arg(a[0]));
             Click(QStringLiteral("card_%1").arg(b[0]));
             EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnwrong")});
+            // Going on at once turns the wrong pair back: b's other card
+            // then b's first make a pair.
+            Click(QStringLiteral("card_%1").arg(b[1]));
+            Click(QStringLiteral("card_%1").arg(b[0]));
             // The same card twice is not a pair.
             Click(QStringLiteral("card_%1").arg(a[0]));
             Click(QStringLiteral("card_%1").arg(a[0]));
             EXPECT_TRUE(TakeCommands().isEmpty());
             Click(QStringLiteral("card_%1").arg(a[1]));
             EXPECT_TRUE(TakeCommands().isEmpty());
+            EXPECT_FALSE(Find(QStringLiteral("card_%1").arg(b[0]))->isEnabled());
             EXPECT_FALSE(Find(QStringLiteral("card_%1").arg(a[0]))->isEnabled()); // stays open
         }
         for (const QList<int>& pair : pairs) {

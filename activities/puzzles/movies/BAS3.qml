@@ -33,7 +33,7 @@ Movie {
           items: [{ e: "26f5", x: 90, y: 85, s: 80 }, { e: "2600", x: 290, y: 45, s: 56 },
                   { e: "1f41f", x: 70, y: 200, s: 50 }, { e: "1f420", x: 260, y: 170, s: 50 },
                   { e: "1f419", x: 170, y: 240, s: 60 }, { e: "1f41a", x: 300, y: 265, s: 40 },
-                  { e: "1f980", x: 60, y: 268, s: 40 }, { e: "1f433", x: 200, y: 150, s: 60 }],
+                  { e: "1f980", x: 60, y: 268, s: 40 }, { e: "1f433", x: 215, y: 110, s: 60 }],
           diffs: [{ i: 6, kind: "hide" }, { i: 2, kind: "swap", to: "1f421" },
                   { i: 0, kind: "move", dx: 50, dy: 0 }, { i: 5, kind: "hide" },
                   { i: 7, kind: "swap", to: "1f42c" }] },
@@ -117,8 +117,8 @@ Movie {
         model: 2
         Item {
             id: picture
-            readonly property bool right: index === 1
-            x: right ? 396 : 22
+            readonly property bool isRight: index === 1
+            x: isRight ? 396 : 22
             y: 96
             width: movie.pictureWidth
             height: movie.pictureHeight
@@ -134,7 +134,7 @@ Movie {
             Pressable {
                 anchors.fill: parent
                 command: "btnwrong"
-                text: picture.right ? "右边的图" : "左边的图"
+                text: picture.isRight ? "右边的图" : "左边的图"
                 activeFocusOnTab: false
             }
             Repeater {
@@ -147,7 +147,7 @@ Movie {
                                 return ds[k]
                         return null
                     }
-                    readonly property bool changed: picture.right && change !== null
+                    readonly property bool changed: picture.isRight && change !== null
                     visible: !(changed && change.kind === "hide")
                     code: changed && change.kind === "swap" ? change.to : modelData.e
                     width: modelData.s
@@ -160,8 +160,8 @@ Movie {
             Repeater {
                 model: 5
                 Pressable {
-                    readonly property var at: movie.spot(index, picture.right)
-                    objectName: "diff_" + index + (picture.right ? "_right" : "_left")
+                    readonly property var at: movie.spot(index, picture.isRight)
+                    objectName: "diff_" + index + (picture.isRight ? "_right" : "_left")
                     text: "不同之处" + (index + 1)
                     x: at.x - at.r
                     y: at.y - at.r

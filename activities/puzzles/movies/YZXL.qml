@@ -14,7 +14,7 @@ Movie {
         { command: "btncmy", text: "猜谜语", subtitle: "猜一猜", emoji: "2753" }
     ]
     // Doors in rows of at most four, centred.
-    readonly property int perRow: 4
+    readonly property int perRow: games.length > 4 ? 3 : 4
     readonly property int doorWidth: 150
     readonly property int doorHeight: 160
     readonly property int gap: 24
