@@ -19,7 +19,11 @@ TEST_F(ChineseMovies, EveryButtonRaisesItsWord) {
           {"btnxhz", "学汉字"},
           {"btnxgs", "学古诗"},
           {"btnddn", "动动脑"},
-          {"btnbkzs", "百科知识"}}},
+          {"btnbkzs", "百科知识"},
+          {"btndzg", "弟子规"},
+          {"btnthgs", "童话故事"},
+          {"btnyygs", "寓言故事"},
+          {"btnywyx", "语文游戏"}}},
         {"Data/DLL/WSPY.dll", {{"btnexit", "返回"}, {"btnprior", "上一个"}, {"btnnext", "下一个"}}},
         {"Data/DLL/SYS7.dll",
          {{"btnexit", "返回"},
@@ -52,6 +56,48 @@ TEST_F(ChineseMovies, EveryButtonRaisesItsWord) {
         Wait(700);
         CheckDoors(m.doors);
     }
+}
+
+TEST_F(ChineseMovies, TheStoryBoardNamesItsListAndSaysWhenThereIsNothing) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/systxt/DHTY.txt")));
+    stage().SetVariable(QStringLiteral("str_biaoti"), QStringLiteral("守株待兔"));
+    stage().SetVariable(QStringLiteral("str_type"), QStringLiteral("cstory"));
+    stage().TCallFrame(QStringLiteral("_root"), 0);
+    Wait(700);
+    EXPECT_TRUE(ShowsText(QStringLiteral("寓言故事")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("守株待兔")));
+    EXPECT_FALSE(ShowsText(QStringLiteral("这里还没有可以看的内容")));
+    CheckDoors({{"btnexit", "返回"},
+                {"btnprev", "上一个"},
+                {"btnnext", "下一个"},
+                {"btnplay", "再来一遍"},
+                {"btnmulu", "目录"}});
+    const struct {
+        const char* title;
+        const char* type;
+        const char* missing;
+        const char* heading;
+        const char* note;
+    } cases[] = {
+        {"", "", "false", "故事和游戏", "这里还没有可以看的内容"},
+        {"", "txtd", "false", "图形天地", "这里还没有可以看的内容"},
+        {"第1课", "dzg", "true", "弟子规", "这一课还没有准备好"},
+        {" ", "../x", "false", "故事和游戏", "这里还没有可以看的内容"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        stage().SetVariable(QStringLiteral("str_biaoti"), QString::fromUtf8(c.title));
+        stage().SetVariable(QStringLiteral("str_type"), QString::fromUtf8(c.type));
+        stage().SetVariable(QStringLiteral("str_missing"), QString::fromUtf8(c.missing));
+        Wait(50);
+        EXPECT_TRUE(ShowsText(QString::fromUtf8(c.heading)));
+        EXPECT_TRUE(ShowsText(QString::fromUtf8(c.note)));
+        EXPECT_FALSE(Find(QStringLiteral("btnplay"))->isEnabled());
+    }
+    // Nothing to step through: the steps and the catalogue rest too.
+    EXPECT_FALSE(Find(QStringLiteral("btnnext"))->isEnabled());
+    EXPECT_FALSE(Find(QStringLiteral("btnmulu"))->isEnabled());
+    EXPECT_TRUE(Find(QStringLiteral("btnexit"))->isEnabled());
 }
 
 TEST_F(ChineseMovies, ThePinyinChartPicksALessonByIndex) {

@@ -20,10 +20,12 @@ struct LessonKind {
 };
 
 const LessonKind kKinds[] = {
-    {"学拼音", "xpy", "ChineseName", false},
-    {"学古诗", "gushi", "ChineseName", false},
-    {"学汉字1", "xhz/1", "HanZi", true},
-    {"知识大课堂", "baike", "ChineseName", false},
+    {"学拼音", "xpy", "ChineseName", false},       {"学古诗", "gushi", "ChineseName", false},
+    {"学汉字1", "xhz/1", "HanZi", true},           {"知识大课堂", "baike", "ChineseName", false},
+    {"童话故事", "tonghua", "ChineseName", false}, {"寓言故事", "cstory", "ChineseName", false},
+    {"弟子规", "dzg", "ChineseName", false},       {"数学讲堂", "sxjt", "ChineseName", false},
+    {"语文游戏", "ywyx", "ChineseName", false},    {"数学游戏", "sxyx", "ChineseName", false},
+    {"图形天地", "txtd", "ChineseName", false},    {"空间与方位", "kjyfw", "ChineseName", false},
 };
 
 QStringList Entries(const LessonKind& kind) {
@@ -149,6 +151,103 @@ TEST_F(LessonMovies, AKnowledgeTopicReadsItsStepsInTurn) {
     Click(QStringLiteral("step3"));
     EXPECT_TRUE(Lit(QStringLiteral("step3")));
     PressEverything({"step1", "step2", "question"});
+}
+
+TEST_F(LessonMovies, AStoryTurnsItsPagesOnItsOwnAndByHandToTheEnd) {
+    ASSERT_TRUE(Load(Movie(kKinds[5], 3))); // 龟兔赛跑
+    EXPECT_EQ(Property("title").toString(), QStringLiteral("龟兔赛跑"));
+    EXPECT_EQ(Property("count").toInt(), 5);
+    EXPECT_EQ(Property("page").toInt(), -1);
+    EXPECT_TRUE(Lit(QStringLiteral("storyTitle")));
+    // After the title the first page comes by itself.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Property("page").toInt() == 0; }, 6000));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("pageText"))),
+              QStringLiteral("兔子笑乌龟爬得慢，乌龟说：我们来比一比吧！"));
+    const struct {
+        const char* press;
+        int page;
+    } steps[] = {{"pageNext", 1}, {"pagePrior", 0}, {"pageNext", 1}, {"pageNext", 2},
+                 {"pageNext", 3}, {"pageNext", 4},  {"pageNext", 5}};
+    for (const auto& step : steps) {
+        Click(QLatin1String(step.press));
+        EXPECT_EQ(Property("page").toInt(), step.page) << step.press;
+    }
+    // The end: the arrow forward rests, and a press on the text starts again.
+    EXPECT_FALSE(Find(QStringLiteral("pageNext"))->isEnabled());
+    EXPECT_TRUE(ShowsText(QStringLiteral("真好听！")));
+    PressEverything({"pageText"});
+    EXPECT_EQ(Property("page").toInt(), -1);
+    PressEverything({"storyTitle", "pagePrior", "pageNext"});
+}
+
+TEST_F(LessonMovies, TheClassicReadsVerseByVerseThenExplains) {
+    ASSERT_TRUE(Load(Movie(kKinds[6], 2))); // 入则孝, the first four verses
+    EXPECT_EQ(Property("count").toInt(), 4);
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("verse1"))),
+              QStringLiteral("父母呼 应勿缓 父母命 行勿懒"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("呼")) || ShowsText(QStringLiteral("父母呼")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("yìng")));
+    EXPECT_TRUE(Lit(QStringLiteral("lessonTitle")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Lit(QStringLiteral("verse1")); }, 6000));
+    Click(QStringLiteral("explanation"));
+    EXPECT_TRUE(Lit(QStringLiteral("explanation")));
+    EXPECT_FALSE(Lit(QStringLiteral("verse1")));
+    PressEverything({"verse4", "verse2", "lessonTitle"});
+    EXPECT_TRUE(Lit(QStringLiteral("lessonTitle")));
+    // The last lesson of a section may hold fewer verses.
+    ASSERT_TRUE(Load(Movie(kKinds[6], 5)));
+    EXPECT_EQ(Property("count").toInt(), 3);
+    EXPECT_EQ(Find(QStringLiteral("verse4")), nullptr);
+}
+
+// Plays one game to its end: a wrong choice first in the rounds named, then the right one.
+class GameMovies : public LessonMovies {
+protected:
+    QString Answer() const {
+        return Property("current").value<QJSValue>().property("answer").toString();
+    }
+    int ChoiceOf(bool right) const {
+        const QStringList choices = Property("choices").toStringList();
+        for (int i = 0; i < choices.size(); ++i)
+            if ((choices[i] == Answer()) == right)
+                return i;
+        return -1;
+    }
+    void Play(const QList<int>& missedRounds) {
+        for (int round = 0; round < 5; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_EQ(Property("round").toInt(), round);
+            Wait(300); // the new cards are laid out on the next frame
+            const QStringList choices = Property("choices").toStringList();
+            ASSERT_GE(choices.size(), 2);
+            EXPECT_EQ(choices.count(Answer()), 1) << "the answer is one of the choices, once";
+            if (missedRounds.contains(round)) {
+                Click(QStringLiteral("choice%1").arg(ChoiceOf(false) + 1));
+                EXPECT_EQ(Property("round").toInt(), round) << "a wrong choice moves nothing on";
+            }
+            Click(QStringLiteral("choice%1").arg(ChoiceOf(true) + 1));
+            EXPECT_TRUE(Property("solved").toBool());
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return Property("round").toInt() == round + 1; }, 4000));
+        }
+    }
+};
+
+TEST_F(GameMovies, EveryKindOfGameIsPlayedToItsStars) {
+    for (const LessonKind& kind : {kKinds[8], kKinds[9], kKinds[10], kKinds[11]}) {
+        SCOPED_TRACE(kind.list);
+        // The first game of each list; every game's movie loads in the test above.
+        for (int n : {1}) {
+            ASSERT_TRUE(Load(Movie(kind, n)));
+            Play({1, 3});
+            EXPECT_TRUE(Property("over").toBool());
+            EXPECT_EQ(Property("firstTries").toInt(), 3);
+            EXPECT_TRUE(ShowsText(QStringLiteral("你真棒！")));
+            PressEverything({"playAgain"});
+            EXPECT_EQ(Property("round").toInt(), 0);
+            EXPECT_EQ(Property("firstTries").toInt(), 0);
+        }
+    }
 }
 
 } // namespace

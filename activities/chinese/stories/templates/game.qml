@@ -237,22 +237,40 @@ Movie {
         x: (768 - width) / 2; y: 336
         spacing: 18
         Repeater {
-            model: game.choices
-            SpeakButton {
+            // Cards by count, not by value: a new round relabels the same cards.
+            model: game.choices.length
+            Pressable {
+                id: card
                 required property int index
-                required property string modelData
+                readonly property string modelData: game.choices[index] || ""
+                readonly property bool isRight: game.solved && modelData === game.current.answer
                 objectName: "choice" + (index + 1)
+                text: modelData
                 width: Math.min(230, (732 - 18 * (game.choices.length - 1)) / Math.max(1, game.choices.length))
                 height: 120
-                label: modelData
-                fontSize: modelData.length > 4 ? 28 : 40
-                color: game.solved && modelData === game.current.answer ? Theme.green
-                     : game.wrongPick === index ? "#bbbbbb" : Theme.colorAt(index + 2)
-                lit: game.solved && modelData === game.current.answer
-                onActivated: game.choose(index)
+                ringRadius: 26
+                onClicked: game.choose(index)
+                Box {
+                    anchors.fill: parent
+                    anchors.topMargin: card.pressed ? 3 : 0
+                    radius: 26
+                    color: card.isRight ? Theme.green : game.wrongPick === card.index ? "#bbbbbb"
+                                                                                 : Theme.colorAt(card.index + 2)
+                    borderColor: card.isRight ? Theme.orange : Qt.darker(color, 1.25)
+                    borderWidth: card.isRight ? 5 : 3
+                }
+                KidText {
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, card.width - 12)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.small
+                    text: card.modelData
+                    color: "white"
+                    font.pixelSize: card.modelData.length > 4 ? 28 : 40
+                }
                 Emoji {
-                    visible: (game.solved && modelData === game.current.answer) || game.wrongPick === index
-                    code: game.wrongPick === index ? "274c" : "2705"
+                    visible: card.isRight || game.wrongPick === card.index
+                    code: game.wrongPick === card.index ? "274c" : "2705"
                     width: 40; height: 40
                     x: parent.width - 34; y: -12
                 }
