@@ -20,10 +20,9 @@ struct LessonKind {
 };
 
 const LessonKind kKinds[] = {
-    {"学拼音", "xpy", "ChineseName", false},
-    {"学古诗", "gushi", "ChineseName", false},
-    {"学汉字1", "xhz/1", "HanZi", true},
-    {"知识大课堂", "baike", "ChineseName", false},
+    {"学拼音", "xpy", "ChineseName", false}, {"学古诗", "gushi", "ChineseName", false},
+    {"学汉字1", "xhz/1", "HanZi", true},     {"知识大课堂", "baike", "ChineseName", false},
+    {"学成语", "cy", "ChineseName", false},  {"绕口令", "rkl", "ChineseName", false},
 };
 
 QStringList Entries(const LessonKind& kind) {
@@ -149,6 +148,33 @@ TEST_F(LessonMovies, AKnowledgeTopicReadsItsStepsInTurn) {
     Click(QStringLiteral("step3"));
     EXPECT_TRUE(Lit(QStringLiteral("step3")));
     PressEverything({"step1", "step2", "question"});
+}
+
+TEST_F(LessonMovies, AnIdiomReadsItselfThenItsStorySentenceBySentence) {
+    ASSERT_TRUE(Load(Movie(kKinds[4], 1)));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("idiom"))), QStringLiteral("守株待兔"));
+    EXPECT_EQ(Property("reading").toInt(), 0);
+    EXPECT_EQ(Property("narration").toStringList().size(), 6);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Property("reading").toInt() == 1; }, 6000));
+    Click(QStringLiteral("story2"));
+    EXPECT_TRUE(Lit(QStringLiteral("story2")));
+    EXPECT_FALSE(Lit(QStringLiteral("story1")));
+    PressEverything({"story1", "story3", "idiom"});
+    EXPECT_EQ(Property("reading").toInt(), 0);
+}
+
+TEST_F(LessonMovies, ATongueTwisterIsReadSlowlyThenFast) {
+    ASSERT_TRUE(Load(Movie(kKinds[5], 2)));
+    EXPECT_EQ(Property("title").toString(), QStringLiteral("吃葡萄"));
+    EXPECT_EQ(Property("lines").toStringList(),
+              QStringList(
+                  {QStringLiteral("吃葡萄不吐葡萄皮，"), QStringLiteral("不吃葡萄倒吐葡萄皮。")}));
+    EXPECT_EQ(Property("pace").toString(), QStringLiteral("slow"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("pú")));
+    PressEverything({"fast"});
+    EXPECT_EQ(Property("pace").toString(), QStringLiteral("fast"));
+    PressEverything({"slow"});
+    EXPECT_EQ(Property("pace").toString(), QStringLiteral("slow"));
 }
 
 } // namespace
