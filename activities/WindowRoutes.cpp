@@ -1,5 +1,6 @@
 #include "activities/WindowRoutes.h"
 
+#include "platform/stage/Stage.h"
 #include "shell/Program.h"
 #include "shell/UMain.h"
 
@@ -56,6 +57,18 @@ void CloseRouteWindow(Program& program, const WindowRoute& route) {
 void LeaveOpener(Program& program, const WindowRoute& route) {
     for (size_t step = route.path.size() - 1; step-- > 0;)
         Raise(route.path[step].window(program), route.path[step].closeCommand);
+}
+
+Stage* ShownStage(StageForm* window) {
+    if (!window)
+        return nullptr;
+    if (window->Flashbg && !window->Flashbg->Movie().isEmpty())
+        return window->Flashbg;
+    for (Stage* stage : window->findChildren<Stage*>(Qt::FindDirectChildrenOnly)) {
+        if (!stage->Movie().isEmpty())
+            return stage;
+    }
+    return window->Flashbg;
 }
 
 } // namespace ludora

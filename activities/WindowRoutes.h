@@ -11,6 +11,7 @@
 namespace ludora {
 
 class Program;
+class Stage;
 class StageForm;
 
 struct WindowStep {
@@ -50,5 +51,8 @@ StageForm* OpenRouteWindow(Program& program, const WindowRoute& route);
 void CloseRouteWindow(Program& program, const WindowRoute& route);
 // Leaves the windows on the way, back to the main menu.
 void LeaveOpener(Program& program, const WindowRoute& route);
+// The stage that plays a window's movie: its Flashbg, or, when that plays
+// none, the stage the window made for this showing.
+Stage* ShownStage(StageForm* window);
 
 } // namespace ludora

@@ -46,9 +46,10 @@ void Spin(int ms, const std::function<bool()>& done = {}) {
 double Cycle(Program& program, const WindowRoute& route, FirstPaint& paint) {
     const double start = MsSinceProcessStart();
     const QPointer<StageForm> window = OpenRouteWindow(program, route);
-    if (!window || !window->Flashbg)
+    Stage* stage = ShownStage(window);
+    if (!stage)
         return -1;
-    paint.Arm(window->Flashbg->Widget());
+    paint.Arm(stage->Widget());
     Spin(2000, [&] { return paint.Seen(); });
     const double ms = paint.Seen() ? paint.At() - start : -1;
     paint.Arm(nullptr);

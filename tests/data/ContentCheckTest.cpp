@@ -202,5 +202,34 @@ TEST_F(ContentCheck, TheMenuMusicIsALongSeamlessLoop) {
     testing::ExpectSeamless(bg, 2.0f);
 }
 
+// Continuous reading moves on K - 2 seconds after an idiom it chose (K: the
+// idiom's kjframe): by then the lesson movie must have read all it reads.
+TEST_F(ContentCheck, EveryIdiomHasTheTimeItsNarrationTakes) {
+    const QStringList parts = {"ChineseName", "jieshi", "liju", "@s1", "@s2", "@s3"};
+    // The movie leaves a breath between the parts it reads.
+    constexpr double kBreath = 0.3;
+    int idioms = 0;
+    for (const ContentTable& table : *tables_) {
+        if (table.listName != u"学成语")
+            continue;
+        for (const TableRow& row : table.rows) {
+            ++idioms;
+            double narration = 0;
+            for (const QString& column : parts) {
+                const QString sound =
+                    Data(QStringLiteral("Sound/movie/cy/%1.mp3").arg(table.Value(row, column)));
+                narration += ReadAudio(sound).Seconds() + kBreath;
+            }
+            bool ok = false;
+            const int k = table.Value(row, QStringLiteral("kjframe")).toInt(&ok);
+            EXPECT_TRUE(ok && k - 2 >= narration)
+                << table.file.toStdString() << ":" << row.line << ": "
+                << table.Value(row, QStringLiteral("ChineseName")).toStdString() << " reads "
+                << narration << " s, kjframe " << k;
+        }
+    }
+    EXPECT_GE(idioms, 100);
+}
+
 } // namespace
 } // namespace ludora::content

@@ -25,6 +25,7 @@ TEST(TableParser, ReadsTheSampleTableWithEveryDirective) {
     EXPECT_EQ(table->speech[0].folder, QStringLiteral("zici"));
     EXPECT_EQ(table->speech[0].fromColumn, QStringLiteral("PingYin"));
     EXPECT_EQ(table->speech[1].fromColumn, QString());
+    EXPECT_EQ(table->speech[0].speed, 0);
     ASSERT_EQ(table->pictures.size(), 1);
     EXPECT_EQ(table->pictures[0].folder, QStringLiteral("ktrw"));
     ASSERT_EQ(table->rows.size(), 4);
@@ -99,6 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"SpeechFromMissingColumn", "!list a\n!speech A cmn zici from=P\nA\nx\n", 2,
                  "names column \"P\""},
         BadTable{"SpeechFolderLeavesData", "!list a\n!speech A cmn ../x\nA\nx\n", 2, "bad folder"},
+        BadTable{"SpeechTooSlow", "!list a\n!speech A cmn x speed=20\nA\nx\n", 2, "speed needs"},
+        BadTable{"SpeechSpeedNoNumber", "!list a\n!speech A cmn x speed=fast\nA\nx\n", 2,
+                 "speed needs"},
         BadTable{"PictureWithoutPictureColumn", "!list a\n!picture A ktrw\nA\nx\n", 3,
                  "needs a \"@picture\" column"},
         BadTable{"PictureOfMissingColumn",
@@ -117,6 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"InvalidAttributeName", "!list a\n1A\tB\n", 2, "not a valid attribute name"},
         BadTable{"ControlCharacter", "!list a\nA\nx\x01y\n", 3, "control character"}),
     [](const ::testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
+
+TEST(TableParser, ASpeechMayHaveItsOwnPace) {
+    SourceErrors errors;
+    const auto table = ParseContentTable(
+        QStringLiteral("!list a\n!speech A cmn slow from=B speed=100\nA\tB\nx\ty\n"), "t.tsv", ".",
+        errors);
+    ASSERT_TRUE(table) << (errors.isEmpty() ? "" : errors.first().Text().toStdString());
+    ASSERT_EQ(table->speech.size(), 1);
+    EXPECT_EQ(table->speech[0].speed, 100);
+    EXPECT_EQ(table->speech[0].fromColumn, QStringLiteral("B"));
+    EXPECT_EQ(table->speech[0].folder, QStringLiteral("slow"));
+}
 
 TEST(TableParser, UnescapeValue) {
     const struct {

@@ -16,15 +16,6 @@
 namespace ludora::testing {
 namespace {
 
-template <class T> T* ShowingWindow() {
-    T* found = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* window = qobject_cast<T*>(widget); window && window->Visible())
-            found = window;
-    }
-    return found;
-}
-
 class ChineseCorner : public EndToEnd {
 protected:
     int Lessons(const char* list) const {

@@ -12,6 +12,7 @@
 #include "shell/StageForm.h"
 #include "shell/Startup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -21,6 +22,16 @@
 #include <gtest/gtest.h>
 
 namespace ludora::testing {
+
+// The newest window of type T that is showing.
+template <class T> T* ShowingWindow() {
+    T* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<T*>(widget); window && window->Visible())
+            found = window;
+    }
+    return found;
+}
 
 class EndToEnd : public ::testing::Test {
 protected:

@@ -52,7 +52,7 @@ protected:
         const QPointer<StageForm> window = OpenRouteWindow(*program, Route());
         ASSERT_TRUE(window) << Route().name << " was not opened";
         ASSERT_TRUE(window->Visible());
-        auto* stage = dynamic_cast<QmlStage*>(window->Flashbg);
+        auto* stage = dynamic_cast<QmlStage*>(ShownStage(window));
         ASSERT_NE(stage, nullptr);
         ASSERT_TRUE(WaitFor([&] { return stage->MovieRoot() != nullptr; }));
         QTest::qWait(60);

@@ -18,6 +18,9 @@ TEST_F(ChineseMovies, EveryButtonRaisesItsWord) {
           {"btnxpy", "学拼音"},
           {"btnxhz", "学汉字"},
           {"btnxgs", "学古诗"},
+          {"btnxcy", "学成语"},
+          {"btnrkl", "绕口令"},
+          {"btnszj", "三字经"},
           {"btnddn", "动动脑"},
           {"btnbkzs", "百科知识"},
           {"btndzg", "弟子规"},
@@ -39,6 +42,20 @@ TEST_F(ChineseMovies, EveryButtonRaisesItsWord) {
           {"btnplay", "再看一遍"},
           {"btnmulu", "目录"}}},
         {"Data/DLL/SYS8.dll", {{"btnexit", "返回"}, {"btnprev", "上一题"}, {"btnnext", "下一题"}}},
+        {"Data/DLL/SYS6.dll",
+         {{"btnexit", "返回"},
+          {"btnprev", "上一个"},
+          {"btnnext", "下一个"},
+          {"btnplay", "再听"},
+          {"btnmulu", "目录"},
+          {"chkAuto", "连续读：关"}}},
+        {"Data/systxt/RKL.txt",
+         {{"btnexit", "返回"},
+          {"btnprev", "上一个"},
+          {"btnnext", "下一个"},
+          {"btnplay", "再听一遍"},
+          {"btnmulu", "目录"}}},
+        {"Data/systxt/SZJ.dat", {{"btnexit", "返回"}}},
         {"Data/systxt/CHZ.dat",
          {{"btnexit", "返回"},
           {"btnprior", "上一个"},
@@ -191,6 +208,49 @@ TEST_F(ChineseMovies, TheCharacterBoardShowsTheGroupAndIsCalmWithoutValues) {
     EXPECT_FALSE(Find(QStringLiteral("btnzu3"))->isEnabled());
     Click(QStringLiteral("chkNotRem"));
     EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("chkNotRem")});
+}
+
+TEST_F(ChineseMovies, TheIdiomBoardShowsMeaningAndExampleAndSwitchesReading) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/DLL/SYS6.dll")));
+    stage().SetVariable(QStringLiteral("str_biaoti"), QStringLiteral("【守株待兔】"));
+    stage().SetVariable(QStringLiteral("str_jieshi"), QStringLiteral("比喻死守经验。"));
+    stage().SetVariable(QStringLiteral("str_liju"), QStringLiteral(" "));
+    stage().TCallFrame(QStringLiteral("_root"), 0);
+    Wait(300);
+    EXPECT_TRUE(ShowsText(QStringLiteral("学成语 · 【守株待兔】")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("比喻死守经验。")));
+    TakeCommands();
+    Click(QStringLiteral("chkAuto"));
+    Click(QStringLiteral("chkNotAuto"));
+    EXPECT_EQ(TakeCommands(),
+              QStringList({QStringLiteral("chkAuto"), QStringLiteral("chkNotAuto")}));
+}
+
+// The classic's book turns its own pages and never asks the window for one.
+TEST_F(ChineseMovies, TheClassicTurnsItsPagesWithinTheBook) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/systxt/SZJ.dat")));
+    stage().TCallFrame(QStringLiteral("_root"), 0);
+    Wait(300);
+    const int pages = Root()->property("pages").toList().size();
+    ASSERT_GE(pages, 40) << "the list of the build";
+    EXPECT_EQ(Root()->property("page").toInt(), 0);
+    EXPECT_EQ(Root()->property("lines").toStringList().value(0),
+              QStringLiteral("人之初，性本善，"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("rén")));
+    EXPECT_FALSE(Find(QStringLiteral("prevPage"))->isEnabled());
+    Click(QStringLiteral("nextPage"));
+    Click(QStringLiteral("nextPage"));
+    EXPECT_EQ(Root()->property("page").toInt(), 2);
+    Click(QStringLiteral("prevPage"));
+    EXPECT_EQ(Root()->property("page").toInt(), 1);
+    Click(QStringLiteral("readExplain"));
+    EXPECT_EQ(Root()->property("reading").toString(), QStringLiteral("explain"));
+    for (int i = 0; i < pages + 3; ++i)
+        Click(QStringLiteral("nextPage"));
+    EXPECT_EQ(Root()->property("page").toInt(), pages - 1);
+    EXPECT_EQ(Root()->property("lines").toStringList().value(2),
+              QStringLiteral("勤有功，戏无益，"));
+    EXPECT_EQ(TakeCommands(), QStringList());
 }
 
 } // namespace

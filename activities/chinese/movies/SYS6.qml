@@ -33,8 +33,8 @@ Movie {
             { heading: "例句", text: movie.str_liju, emoji: "270d", color: Theme.blue }
         ]
         Panel {
-            x: 546; y: 72 + index * 116
-            width: 212; height: 106
+            x: 546; y: 86 + index * 106
+            width: 212; height: 100
             radius: 16
             borderWidth: 3
             borderColor: modelData.color
@@ -45,14 +45,16 @@ Movie {
                 KidText { text: modelData.heading; color: modelData.color; font.pixelSize: Theme.small }
             }
             KidText {
-                x: 10; y: 30
+                x: 10; y: 27
                 width: 192; height: 70
                 text: modelData.text.trim()
                 wrapMode: Text.WrapAnywhere
+                maximumLineCount: 3
+                elide: Text.ElideRight
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.small
-                font.pixelSize: 18
-                lineHeight: 1.05
+                font.pixelSize: 17
+                lineHeight: 1.0
                 Accessible.role: Accessible.StaticText
                 Accessible.name: modelData.heading + "：" + text
             }
@@ -60,7 +62,7 @@ Movie {
     }
 
     Grid {
-        x: 546; y: 306
+        x: 546; y: 300
         columns: 2
         spacing: 8
         CommandButton { width: 102; height: 50; command: "btnprev"; text: "上一个"; emoji: "2b05"; color: Theme.blue; fontSize: Theme.small }
@@ -69,7 +71,7 @@ Movie {
         CommandButton { width: 102; height: 50; command: "btnmulu"; text: "目录"; emoji: "1f4da"; color: Theme.purple; fontSize: Theme.small }
     }
     ToggleButton {
-        x: 546; y: 422
+        x: 546; y: 416
         width: 212; height: 50
         onCommand: "chkAuto"
         offCommand: "chkNotAuto"

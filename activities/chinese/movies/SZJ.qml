@@ -18,18 +18,23 @@ Movie {
     // "page", "explain" or "" (quiet).
     property string reading: ""
 
+    // A Chinese character (the engine's expressions know no Unicode scripts).
+    function isHan(ch) {
+        var c = ch.codePointAt(0)
+        return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0x20000 && c <= 0x3134f)
+    }
     function cells(line, pinyin) {
         var syllables = pinyin.replace(/[，。！？、；：,.!?;:]/g, " ").trim().split(/\s+/)
         var out = []
         var k = 0
         for (const ch of Array.from(line)) {
-            var han = /\p{Script=Han}/u.test(ch)
+            var han = isHan(ch)
             out.push({ ch: ch, py: han && k < syllables.length ? syllables[k++] : "" })
         }
         return out
     }
     function hanCount(text) {
-        return Array.from(text).filter(c => /\p{Script=Han}/u.test(c)).length
+        return Array.from(text).filter(c => isHan(c)).length
     }
     // A little more than the voice takes for the page (read slowly) and for
     // the explanation, so neither is cut off.
@@ -92,8 +97,8 @@ Movie {
     // The page of the classic.
     Panel {
         id: sheet
-        x: 20; y: 76
-        width: 452; height: 318
+        x: 20; y: 86
+        width: 452; height: 308
         color: "#fffdf6"
         borderColor: "#b23a48"
         Column {
@@ -115,7 +120,8 @@ Movie {
                             KidText {
                                 id: py
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: modelData.py
+                                // A blank over punctuation keeps it on the line.
+                                text: modelData.py !== "" ? modelData.py : " "
                                 color: Theme.blue
                                 font.pixelSize: 18
                                 font.bold: false
@@ -146,8 +152,8 @@ Movie {
     // What the page means, for a child.
     Panel {
         id: note
-        x: 488; y: 76
-        width: 260; height: 318
+        x: 488; y: 92
+        width: 260; height: 302
         borderColor: book.reading === "explain" ? Theme.orange : Theme.panelEdge
         Row {
             x: 14; y: 12

@@ -15,12 +15,17 @@ Movie {
     property string pace: ""
 
     // The characters of a line, each with its syllable (punctuation has none).
+    // A Chinese character (the engine's expressions know no Unicode scripts).
+    function isHan(ch) {
+        var c = ch.codePointAt(0)
+        return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0x20000 && c <= 0x3134f)
+    }
     function cells(line, pinyin) {
         var syllables = pinyin.replace(/[，。！？、；：,.!?;:]/g, " ").trim().split(/\s+/)
         var out = []
         var k = 0
         for (const ch of Array.from(line)) {
-            var han = /\p{Script=Han}/u.test(ch)
+            var han = isHan(ch)
             out.push({ ch: ch, py: han && k < syllables.length ? syllables[k++] : "" })
         }
         return out
@@ -28,7 +33,7 @@ Movie {
     function syllableCount() {
         var n = 0
         for (const line of lines)
-            n += Array.from(line).filter(c => /\p{Script=Han}/u.test(c)).length
+            n += Array.from(line).filter(c => isHan(c)).length
         return n
     }
     // A little more than the slow voice takes, so the fast reading never cuts it off.
@@ -92,7 +97,8 @@ Movie {
                             KidText {
                                 id: py
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: modelData.py
+                                // A blank over punctuation keeps it on the line.
+                                text: modelData.py !== "" ? modelData.py : " "
                                 color: Theme.blue
                                 font.pixelSize: 20
                                 font.bold: false
