@@ -8,6 +8,7 @@
 #include "tools/content/Drawings.h"
 #include "tools/content/Puzzles.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 
@@ -124,6 +125,14 @@ TEST(ParkPictures, EveryObservationKeyIsTheOptionItsPuzzleMakesRight) {
     }
     EXPECT_EQ(pictures.size(), 28);
     EXPECT_EQ(drawings.size(), 28);
+}
+
+TEST(ParkPictures, EveryObservationQuestionHasItsRecording) {
+    for (const ObservationEntry& q : ludora::ObservationQuestions()) {
+        const QFileInfo sound(GeneratedData() + QStringLiteral("/Sound/biaoti/") + q.question +
+                              QStringLiteral(".mp3"));
+        EXPECT_TRUE(sound.isFile() && sound.size() > 1000) << q.question.toStdString();
+    }
 }
 
 } // namespace
