@@ -249,32 +249,34 @@ TEST_F(GameMovies, EveryKindOfGameIsPlayedToItsStars) {
             EXPECT_EQ(Property("firstTries").toInt(), 0);
         }
     }
-    TEST_F(LessonMovies, AnIdiomReadsItselfThenItsStorySentenceBySentence) {
-        ASSERT_TRUE(Load(Movie(kKinds[12], 1)));
-        EXPECT_EQ(AccessibleName(Find(QStringLiteral("idiom"))), QStringLiteral("守株待兔"));
-        EXPECT_EQ(Property("reading").toInt(), 0);
-        EXPECT_EQ(Property("narration").toStringList().size(), 6);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return Property("reading").toInt() == 1; }, 6000));
-        Click(QStringLiteral("story2"));
-        EXPECT_TRUE(Lit(QStringLiteral("story2")));
-        EXPECT_FALSE(Lit(QStringLiteral("story1")));
-        PressEverything({"story1", "story3", "idiom"});
-        EXPECT_EQ(Property("reading").toInt(), 0);
-    }
+}
 
-    TEST_F(LessonMovies, ATongueTwisterIsReadSlowlyThenFast) {
-        ASSERT_TRUE(Load(Movie(kKinds[13], 2)));
-        EXPECT_EQ(Property("title").toString(), QStringLiteral("吃葡萄"));
-        EXPECT_EQ(Property("lines").toStringList(),
-                  QStringList({QStringLiteral("吃葡萄不吐葡萄皮，"),
-                               QStringLiteral("不吃葡萄倒吐葡萄皮。")}));
-        EXPECT_EQ(Property("pace").toString(), QStringLiteral("slow"));
-        EXPECT_TRUE(ShowsText(QStringLiteral("pú")));
-        PressEverything({"fast"});
-        EXPECT_EQ(Property("pace").toString(), QStringLiteral("fast"));
-        PressEverything({"slow"});
-        EXPECT_EQ(Property("pace").toString(), QStringLiteral("slow"));
-    }
+TEST_F(LessonMovies, AnIdiomReadsItselfThenItsStorySentenceBySentence) {
+    ASSERT_TRUE(Load(Movie(kKinds[12], 1)));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("idiom"))), QStringLiteral("守株待兔"));
+    EXPECT_EQ(Property("reading").toInt(), 0);
+    EXPECT_EQ(Property("narration").toStringList().size(), 6);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Property("reading").toInt() == 1; }, 6000));
+    Click(QStringLiteral("story2"));
+    EXPECT_TRUE(Lit(QStringLiteral("story2")));
+    EXPECT_FALSE(Lit(QStringLiteral("story1")));
+    PressEverything({"story1", "story3", "idiom"});
+    EXPECT_EQ(Property("reading").toInt(), 0);
+}
+
+TEST_F(LessonMovies, ATongueTwisterIsReadSlowlyThenFast) {
+    ASSERT_TRUE(Load(Movie(kKinds[13], 2)));
+    EXPECT_EQ(Property("title").toString(), QStringLiteral("吃葡萄"));
+    EXPECT_EQ(Property("lines").toStringList(),
+              QStringList(
+                  {QStringLiteral("吃葡萄不吐葡萄皮，"), QStringLiteral("不吃葡萄倒吐葡萄皮。")}));
+    EXPECT_EQ(Property("pace").toString(), QStringLiteral("slow"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("pú")));
+    PressEverything({"fast"});
+    EXPECT_EQ(Property("pace").toString(), QStringLiteral("fast"));
+    PressEverything({"slow"});
+    EXPECT_EQ(Property("pace").toString(), QStringLiteral("slow"));
+}
 
 } // namespace
 } // namespace ludora::testing
