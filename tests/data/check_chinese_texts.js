@@ -495,6 +495,8 @@ function checkClassic(table, file) {
                                    expected[i][0]} ${expected[i][1]}"`);
             break;
         }
+}
+
 function checkIdioms(table) {
     if (table.rows.length < 100)
         problem(table.file, `${table.rows.length} idioms, at least 100 expected`);
@@ -531,7 +533,7 @@ const classicCorrections = [
     [ '茍', '苟' ], [ '祥训诂', '详训诂' ], [ '三易祥', '三易详' ], [ '周撤东', '周辙东' ],
     [ '赋碁', '赋棋' ]
 ];
-function checkClassic(table) {
+function checkThreeCharacterClassic(table) {
     const file = path.join(modules, 'chinese-poetry', 'dist', 'mengxue', 'sanzijing-traditional.json');
     const toSimplified = OpenCC.Converter({from : 't', to : 'cn'});
     let expected = toSimplified(JSON.parse(fs.readFileSync(file, 'utf8')).paragraphs.join(''));
@@ -579,7 +581,7 @@ if (book)
     checkCharacters(book);
 for (const [list, check] of [
          [ '知识大课堂', checkKnowledge ], [ '学成语', checkIdioms ], [ '绕口令', checkTwisters ],
-         [ '三字经', checkClassic ]
+         [ '三字经', checkThreeCharacterClassic ]
      ]) {
     const table = byList(list);
     if (table)
