@@ -49,7 +49,7 @@ const Scene* FindScene(const QString& name) {
     return nullptr;
 }
 
-// A fixed seed from the spec, so a picture is drawn the same on every build.
+// A seed fixed by the picture's description, so it is drawn the same on every build.
 quint32 SeedOf(const CountingSpec& spec) {
     quint32 h = 2166136261u;
     auto mix = [&](const QByteArray& bytes) {
