@@ -1,30 +1,15 @@
 #pragma once
-// A game of the puzzle camp whose play lives in its movie: made on demand,
-// leaves the menu music alone, and on closing frees itself and brings the
-// camp back.
-#include "shell/StageForm.h"
-
-#include <QPointer>
+// A game of the puzzle camp whose play lives in its movie: leaves the menu
+// music alone, and on closing frees itself and brings the camp back.
+#include "shell/HubActivity.h"
 
 namespace ludora {
 
-class CampGame : public StageForm {
-    Q_OBJECT
+class CampGame : public HubActivity {
 public:
     CampGame(Program& program, const QString& caption, QSize designClient, StageForm* camp,
-             QString movie);
-
-    QPointer<StageForm> Camp;
-
-protected:
-    void FormCreate() override;
-    void FormShow() override;
-    void FormClose(CloseAction& action) override;
-    // What the window stops when it closes (its sound, its timers).
-    virtual void Stopping() {}
-
-private:
-    QString movie_;
+             QString movie)
+        : HubActivity(program, caption, designClient, camp, std::move(movie), Music::Keep) {}
 };
 
 } // namespace ludora
