@@ -211,11 +211,6 @@ void TLessonListWindow::ParkLessonStage() {
         lessonStage_->LoadMovie(program.DataFile(QStringLiteral("Data/systxt/key.swf")));
 }
 
-void TLessonListWindow::ChangeList(const QString& listName, const QString& lessonFolder) {
-    spec_.listName = listName;
-    spec_.lessonFolder = lessonFolder;
-}
-
 void TLessonListWindow::CatalogueRequest() {
     RequestCatalogue(*this, spec_.listName, QString());
 }

@@ -121,12 +121,10 @@ protected:
     void LoadLessonList();
     // Stops the lesson movie and its sound (a window opened over this one).
     void ParkLessonStage();
-    // A window that serves several lists points itself at another one.
+    // A window that serves several lists (the story lists, the music
+    // collections) points itself at another one.
     LessonListSpec& EditSpec() { return spec_; }
     void RemoveLessonStage();
-    // A window whose list changes while it is open (the music carousel's
-    // collections) points itself at another list and lesson folder.
-    void ChangeList(const QString& listName, const QString& lessonFolder);
     // The list at the left edge, as tall as the main window's client area.
     void PlaceList();
 

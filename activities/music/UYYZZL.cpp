@@ -82,8 +82,9 @@ void Tfrmyyzzl::LoadCollection() {
         if (c.name == CollectionName)
             folderCode_ = c.folder;
     // An unknown name gets an empty list rather than the last collection's songs.
-    ChangeList(CollectionName,
-               folderCode_.isEmpty() ? QString() : QStringLiteral("Music/") + folderCode_);
+    LessonListSpec& spec = EditSpec();
+    spec.listName = CollectionName;
+    spec.lessonFolder = folderCode_.isEmpty() ? QString() : QStringLiteral("Music/") + folderCode_;
     if (folderCode_.isEmpty())
         lbList->Clear();
     else
