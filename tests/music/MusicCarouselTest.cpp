@@ -265,11 +265,12 @@ TEST_F(MusicCarouselTest, ASongThatEndsWhileABoxIsOpenMovesOnOnlyAfterTheBox) {
     Settle();
     FakeStage* song = Song(window);
     int whileOpen = -1;
-    fixture.dialogs.WhileNextMessage([&] {
+    fixture.dialogs.whileMessageShows = [&](const ScriptedDialogs::Message&) {
         song->Raise(QStringLiteral("return"));
         whileOpen = window->CurrentIndex;
-    });
+    };
     Board(window).Raise(QStringLiteral("btnnext"));
+    fixture.dialogs.whileMessageShows = nullptr;
     EXPECT_EQ(whileOpen, 2) << "nothing changes under an open box";
     Settle();
     EXPECT_EQ(window->CurrentIndex, 0) << "after the box the carousel goes round";

@@ -7,13 +7,10 @@ namespace ludora {
 void ScriptedDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                                   const QString& text) {
     messages_.append({owner, kind, caption, text});
-    if (whileMessageShows)
-        whileMessageShows(messages_.last());
-    // What happens while the box is open (a real box runs the event loop).
-    if (whileMessage_) {
-        auto during = std::move(whileMessage_);
-        whileMessage_ = nullptr;
-        during();
+    if (whileMessageShows) {
+        // A copy: what runs may show another box and grow the list.
+        const Message shown = messages_.last();
+        whileMessageShows(shown);
     }
 }
 

@@ -45,9 +45,6 @@ public:
     void QueueModal(int result);
     void QueueModal(ModalAnswer answer) { modalAnswers_.append(std::move(answer)); }
     void SetWebPageResult(bool result) { webPageResult_ = result; }
-    // Runs once while the next message box is open, as timers and stage
-    // commands would run in a real box's event loop.
-    void WhileNextMessage(std::function<void()> during) { whileMessage_ = std::move(during); }
     bool WebPageResult() const { return webPageResult_; }
 
     const QList<Message>& Messages() const { return messages_; }
@@ -60,7 +57,8 @@ public:
     // Forgets what was recorded; scripted answers stay.
     void ClearRecords();
 
-    // Runs while a message box is up, as the program's own timers would.
+    // Runs while each message box is up, as the program's own timers and
+    // stage commands would in a real box's event loop.
     std::function<void(const Message&)> whileMessageShows;
 
 private:
@@ -71,7 +69,6 @@ private:
     QStringList pictures_;
     QList<ModalAnswer> modalAnswers_;
     bool webPageResult_ = true;
-    std::function<void()> whileMessage_;
 };
 
 } // namespace ludora
