@@ -28,22 +28,16 @@ void Tfrmyzxly::FormClose(CloseAction& action) {
         program.frmMain->FlipOffScreen();
 }
 
-void Tfrmyzxly::OpenGame(StageForm* game) {
-    OpenWindow(game);
-    if (!game || !game->Visible())
-        tim_form.stop();
-}
-
 void Tfrmyzxly::FlashbgFSCommand(const QString& command, const QString& args) {
     Q_UNUSED(args);
     if (command == QLatin1String("btnexit")) {
         Close();
     } else if (command == QLatin1String("btnptx")) {
-        OpenGame(CreateForm<Tfrmptx>(program, this));
+        OpenWindow(CreateForm<Tfrmptx>(program, this));
     } else if (command == QLatin1String("btnjyl")) {
-        OpenGame(CreateForm<Tfrmjyl>(program, this));
+        OpenWindow(CreateForm<Tfrmjyl>(program, this));
     } else if (command == QLatin1String("btnzbt")) {
-        OpenGame(CreateForm<Tfrmzbt>(program, this));
+        OpenWindow(CreateForm<Tfrmzbt>(program, this));
     } else if (command == QLatin1String("btnjzw") || command == QLatin1String("btncmy")) {
         if (frmjzw) {
             // The open window keeps its content until it is closed: switching
@@ -51,7 +45,7 @@ void Tfrmyzxly::FlashbgFSCommand(const QString& command, const QString& args) {
             if (!frmjzw->Visible())
                 frmjzw->SetContent(command == QLatin1String("btnjzw") ? Tfrmjzw::Content::Teasers
                                                                       : Tfrmjzw::Content::Riddles);
-            OpenGame(frmjzw);
+            OpenWindow(frmjzw);
         }
     }
 }
