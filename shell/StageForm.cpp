@@ -210,10 +210,7 @@ void StageForm::OpenWindow(StageForm* other) {
             qCWarning(lcForm) << "showing" << other->windowTitle() << "failed";
         }
     }
-    // The opener leaves the screen only for a window that came up: otherwise
-    // the child would be left looking at nothing.
-    if (other && other->Visible())
-        tim_form.start();
+    tim_form.start();
 }
 
 void StageForm::PauseMusic() {

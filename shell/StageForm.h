@@ -70,8 +70,7 @@ public:
     void LoadMovie(const QString& relativePath);
     // The placeholder movie windows load when they close.
     void LoadPlaceholder();
-    // Shows another window (its errors swallowed) and, once it is up, starts
-    // tim_form.
+    // Shows another window (its errors swallowed) and starts tim_form.
     void OpenWindow(StageForm* other);
     // Stops / resumes the menu music, when the music is on.
     void PauseMusic();

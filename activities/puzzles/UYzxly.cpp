@@ -28,16 +28,22 @@ void Tfrmyzxly::FormClose(CloseAction& action) {
         program.frmMain->FlipOffScreen();
 }
 
+void Tfrmyzxly::OpenGame(StageForm* game) {
+    OpenWindow(game);
+    if (!game || !game->Visible())
+        tim_form.stop();
+}
+
 void Tfrmyzxly::FlashbgFSCommand(const QString& command, const QString& args) {
     Q_UNUSED(args);
     if (command == QLatin1String("btnexit")) {
         Close();
     } else if (command == QLatin1String("btnptx")) {
-        OpenWindow(CreateForm<Tfrmptx>(program, this));
+        OpenGame(CreateForm<Tfrmptx>(program, this));
     } else if (command == QLatin1String("btnjyl")) {
-        OpenWindow(CreateForm<Tfrmjyl>(program, this));
+        OpenGame(CreateForm<Tfrmjyl>(program, this));
     } else if (command == QLatin1String("btnzbt")) {
-        OpenWindow(CreateForm<Tfrmzbt>(program, this));
+        OpenGame(CreateForm<Tfrmzbt>(program, this));
     } else if (command == QLatin1String("btnjzw") || command == QLatin1String("btncmy")) {
         if (frmjzw) {
             // The open window keeps its content until it is closed: switching
@@ -45,7 +51,7 @@ void Tfrmyzxly::FlashbgFSCommand(const QString& command, const QString& args) {
             if (!frmjzw->Visible())
                 frmjzw->SetContent(command == QLatin1String("btnjzw") ? Tfrmjzw::Content::Teasers
                                                                       : Tfrmjzw::Content::Riddles);
-            OpenWindow(frmjzw);
+            OpenGame(frmjzw);
         }
     }
 }

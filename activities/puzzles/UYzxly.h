@@ -23,6 +23,11 @@ protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void FlashbgFSCommand(const QString& command, const QString& args) override;
+
+private:
+    // Shows the window and leaves the screen only when it really came up, so
+    // the child is never left looking at nothing.
+    void OpenGame(StageForm* game);
 };
 
 } // namespace ludora
