@@ -32,18 +32,6 @@ Tfrminfo::Tfrminfo(Program& program) : QDialog(nullptr), program_(program) {
 
     Image2 = new QLabel(this);
     Image2->setGeometry(0, 0, 479, 290);
-    const QString artwork = program_.DataFile(ArtworkPath());
-    QSvgRenderer art;
-    if (QFile::exists(artwork) && art.load(artwork)) {
-        QPixmap pixmap(479 * 2, 290 * 2);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        art.render(&painter);
-        painter.end();
-        pixmap.setDevicePixelRatio(2.0);
-        Image2->setPixmap(pixmap);
-    }
-
     lblkey = new QLabel(this);
     lblkey->setGeometry(307, 47, 171, 40);
     lblkey->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -60,7 +48,6 @@ Tfrminfo::Tfrminfo(Program& program) : QDialog(nullptr), program_(program) {
     buttonFont.setPixelSize(14);
     buttonFont.setBold(true);
     Button5->setFont(buttonFont);
-    Button5->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     Button5->setStyleSheet(
         QStringLiteral("QPushButton { color: red; background: #fff3d6; border: 2px solid #f4a340;"
                        " border-radius: 12px; } QPushButton:hover { background: #ffe6a8; }"));
@@ -68,7 +55,28 @@ Tfrminfo::Tfrminfo(Program& program) : QDialog(nullptr), program_(program) {
     connect(Button5, &QPushButton::clicked, this, &Tfrminfo::Button5Click);
 }
 
+void Tfrminfo::Decorate() {
+    // Drawn at the first showing: the box is made at start-up, before the menu
+    // is on screen, and most runs never show it.
+    if (decorated_)
+        return;
+    decorated_ = true;
+    Button5->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    const QString artwork = program_.DataFile(ArtworkPath());
+    QSvgRenderer art;
+    if (QFile::exists(artwork) && art.load(artwork)) {
+        QPixmap pixmap(479 * 2, 290 * 2);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        art.render(&painter);
+        painter.end();
+        pixmap.setDevicePixelRatio(2.0);
+        Image2->setPixmap(pixmap);
+    }
+}
+
 int Tfrminfo::ShowAnswer(const QString& answer) {
+    Decorate();
     lblkey->setText(answer);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

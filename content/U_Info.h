@@ -25,9 +25,12 @@ public:
     void Button5Click();
     // The box's artwork (Data/picture/ui/info.svg); exposed for tests.
     static QString ArtworkPath();
+    // Draws the artwork and the button's icon; done by the first ShowAnswer.
+    void Decorate();
 
 private:
     Program& program_;
+    bool decorated_ = false;
 };
 
 } // namespace ludora

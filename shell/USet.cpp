@@ -56,11 +56,11 @@ Tfrmset::Tfrmset(Program& program) : QDialog(nullptr), program_(program) {
     Label3->setWordWrap(true);
     Label4->setWordWrap(true);
 
-    btnnotfull = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
-                                 QStringLiteral("保存并退出"));
+    // The buttons' icons come with the first showing (the style's icons are
+    // slow to load, and the dialog is made at start-up).
+    btnnotfull = new QPushButton(QStringLiteral("保存并退出"));
     btnnotfull->setObjectName(QStringLiteral("btnnotfull"));
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                              QStringLiteral("直接退出"));
+    BitBtn1 = new QPushButton(QStringLiteral("直接退出"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
     connect(btnnotfull, &QPushButton::clicked, this, &Tfrmset::btnnotfullClick);
@@ -97,6 +97,10 @@ Tfrmset::Tfrmset(Program& program) : QDialog(nullptr), program_(program) {
 }
 
 void Tfrmset::ShowDialog() {
+    if (btnnotfull->icon().isNull()) {
+        btnnotfull->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    }
     FormShow();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

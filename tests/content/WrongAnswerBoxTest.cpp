@@ -39,12 +39,16 @@ TEST(WrongAnswerBox, ArtworkWhenPresentPlainBoxWhenNot) {
     Program& program = fixture.MakeProgram();
     {
         Tfrminfo box(program);
+        box.Decorate();
         EXPECT_TRUE(box.Image2->pixmap().isNull());
     }
     QFile art(QStringLiteral(LUDORA_SOURCE_DIR "/content/art/info.svg"));
     ASSERT_TRUE(art.open(QIODevice::ReadOnly));
     fixture.Write(Tfrminfo::ArtworkPath(), art.readAll());
     Tfrminfo box(program);
+    // Made at start-up, the box draws nothing until it is first shown.
+    EXPECT_TRUE(box.Image2->pixmap().isNull());
+    box.Decorate();
     ASSERT_FALSE(box.Image2->pixmap().isNull());
     EXPECT_EQ(box.Image2->pixmap().deviceIndependentSize().toSize(), QSize(479, 290));
 }
