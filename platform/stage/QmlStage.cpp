@@ -55,6 +55,9 @@ QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
         view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_->setFocusPolicy(Qt::StrongFocus);
+        // The frame always fills the view with an opaque colour: the window need
+        // not paint its background under it first (a full-screen fill each frame).
+        view_->setAttribute(Qt::WA_OpaquePaintEvent);
         view_->setSource(QUrl(QStringLiteral("qrc:/ludora/StageFrame.qml")));
     }
     SetBackgroundColor(Qt::black);
@@ -89,6 +92,7 @@ void QmlStage::Unload(Deletion when) {
     }
     root_ = nullptr;
     pending_ = false;
+    playWhenMade_.reset();
     if (context_) {
         if (when == Deletion::Now)
             delete context_;
@@ -154,6 +158,9 @@ void QmlStage::CreateMovie(const QString& file) {
     if (root_->metaObject()->indexOfSignal("fsCommand(QString,QString)") >= 0)
         connect(root_, SIGNAL(fsCommand(QString, QString)), this,
                 SLOT(OnMovieCommand(QString, QString)));
+    if (playWhenMade_)
+        Invoke(*playWhenMade_ ? "play" : "stop");
+    playWhenMade_.reset();
 }
 
 bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
@@ -230,10 +237,20 @@ void QmlStage::GotoFrame(int frame) {
 }
 
 void QmlStage::Play() {
+    // Making the movie can wait for the view to be laid out and shown: making
+    // it now would have the first resize draw it once more for nothing.
+    if (pending_) {
+        playWhenMade_ = true;
+        return;
+    }
     Invoke("play");
 }
 
 void QmlStage::Stop() {
+    if (pending_) {
+        playWhenMade_ = false;
+        return;
+    }
     Invoke("stop");
 }
 

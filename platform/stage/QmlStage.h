@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <optional>
+
 class QQuickWidget;
 class QQmlComponent;
 class QQmlContext;
@@ -60,6 +62,8 @@ private:
     QQmlContext* context_ = nullptr;
     QString movie_;
     bool pending_ = false; // movie_ is loaded but not made yet
+    // Play or Stop asked of a movie not made yet: applied when it is made.
+    std::optional<bool> playWhenMade_;
     // Every variable the host set since the movie was loaded: values reach a
     // movie that is created later or that reads them late.
     QHash<QString, QString> variables_;

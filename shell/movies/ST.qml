@@ -122,6 +122,8 @@ Movie {
             y: modelData.y
             width: modelData.size
             height: width
+            // Hidden until they pop up: their pictures load beside the first frame.
+            asynchronous: true
             transformOrigin: Item.Bottom
             function pop(delay) {
                 rise.delay = delay

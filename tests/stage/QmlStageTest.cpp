@@ -94,6 +94,22 @@ TEST_F(QmlStageTest, AHiddenStageMakesItsMovieWhenShownOrTalkedTo) {
     EXPECT_EQ(MadeMovies(stage), 0);
 }
 
+TEST_F(QmlStageTest, PlayOrStopOnAHiddenStageWaitsForTheMovieAndStillCounts) {
+    // The movie above starts stopped; the kit's default is to start playing.
+    for (const bool play : {true, false}) {
+        SCOPED_TRACE(play ? "play" : "stop");
+        window.hide();
+        Write("starts.dll",
+              play ? QByteArray(kMovie) : QByteArray(kMovie).replace("playing: false", ""));
+        stage->LoadMovie(folder + "starts.dll");
+        play ? stage->Play() : stage->Stop();
+        EXPECT_EQ(MadeMovies(stage), 0);
+        window.show();
+        ASSERT_EQ(MadeMovies(stage), 1);
+        EXPECT_EQ(stage->IsPlaying(), play);
+    }
+}
+
 TEST_F(QmlStageTest, VariablesSetRightAfterLoadingReachTheFirstFrame) {
     stage->LoadMovie(folder + "movie.dll");
     ASSERT_NE(stage->MovieRoot(), nullptr);
