@@ -57,30 +57,9 @@ Movie {
         }
     }
 
-    Box {
-        anchors.fill: parent
-        radius: 24
-        color: Theme.paper
-        borderColor: Theme.panelEdge
-        borderWidth: 4
-    }
-
-    CommandButton {
-        objectName: "question"
-        x: 18; y: 12; width: 560; height: 60
-        text: game.over ? game.done : game.ask
-        emoji: "1f50a"
-        fontSize: 24
-        color: Theme.blue
-        onClicked: Native.playSound("cr/" + (game.over ? game.done : game.ask))
-    }
-
-    Box {
-        x: 14; y: 80; width: 396; height: 386
-        radius: 22
-        color: "white"
-        borderColor: Theme.panelEdge
-        borderWidth: 3
+    GameFrame {
+        words: game.over ? game.done : game.ask
+        onWordsPressed: Native.playSound("cr/" + words)
     }
 
     Canvas {

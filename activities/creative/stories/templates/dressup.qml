@@ -75,22 +75,10 @@ Movie {
         }
     }
 
-    Box {
-        anchors.fill: parent
-        radius: 24
-        color: Theme.paper
-        borderColor: Theme.panelEdge
-        borderWidth: 4
-    }
-
-    CommandButton {
-        objectName: "question"
-        x: 18; y: 12; width: 560; height: 60
-        text: game.over ? game.done : game.ask
-        emoji: "1f50a"
-        fontSize: 24
-        color: Theme.blue
-        onClicked: Native.playSound("cr/" + (game.over ? game.done : game.ask))
+    GameFrame {
+        words: game.over ? game.done : game.ask
+        boardShown: false
+        onWordsPressed: Native.playSound("cr/" + words)
     }
 
     // The scene, drawn by code.

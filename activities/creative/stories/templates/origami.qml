@@ -102,22 +102,14 @@ Movie {
     }
     onMorphChanged: paperCanvas.requestPaint()
 
-    Box {
-        anchors.fill: parent
-        radius: 24
-        color: Theme.paper
-        borderColor: Theme.panelEdge
-        borderWidth: 4
-    }
-
-    CommandButton {
-        objectName: "figureTitle"
-        x: 18; y: 12; width: 420; height: 60
-        text: game.title
-        emoji: "1f50a"
-        fontSize: 28
-        color: Theme.purple
-        onClicked: game.say(game.title)
+    GameFrame {
+        words: game.title
+        wordsName: "figureTitle"
+        wordsWidth: 420
+        wordsSize: 28
+        wordsColor: Theme.purple
+        boardColor: "#eef7ff"
+        onWordsPressed: game.say(game.title)
     }
     Row {
         x: 456; y: 32
@@ -131,14 +123,6 @@ Movie {
                 border.color: "white"; border.width: 2
             }
         }
-    }
-
-    Box {
-        x: 14; y: 80; width: 396; height: 386
-        radius: 22
-        color: "#eef7ff"
-        borderColor: Theme.panelEdge
-        borderWidth: 3
     }
 
     // The paper: each layer of the step before moves into its place in this
