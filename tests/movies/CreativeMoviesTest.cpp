@@ -7,7 +7,10 @@
 #include "MovieItems.h"
 #include "content/UReadXML.h"
 
+#include <QFile>
 #include <QJSValue>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace ludora::testing {
@@ -266,6 +269,65 @@ TEST_F(CreativeMovies, EachFigureIsFoldedStepByStepToTheFinishedOne) {
         Click(QStringLiteral("playAgain"));
         EXPECT_EQ(Int("step"), 0);
         EXPECT_FALSE(Shows(QStringLiteral("playAgain")));
+        ExpectNoCommands();
+    }
+}
+
+// A template filled with the given values, every other placeholder empty,
+// written as a movie below `dir`; its path relative to the program folder.
+QString OddMovie(const QTemporaryDir& dir, const char* templateName,
+                 const QHash<QString, QString>& values) {
+    QFile source(QStringLiteral(LUDORA_SOURCE_DIR "/activities/creative/stories/templates/") +
+                 QLatin1String(templateName));
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(source.readAll());
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
+    text.replace(placeholder, QStringLiteral("\"\""));
+    // The values here hold no quote or backslash: a plain literal is enough.
+    for (auto it = values.begin(); it != values.end(); ++it)
+        text.replace(QStringLiteral("property string %1: \"\"").arg(it.key()),
+                     QStringLiteral("property string %1: \"%2\"").arg(it.key(), it.value()));
+    // A new name every time: the engine keeps what it loaded from a file name.
+    static int made = 0;
+    const QString name = dir.path() + QStringLiteral("/%1-%2.dat").arg(++made).arg(templateName);
+    QFile out(name);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(text.toUtf8());
+    return name.mid(BuildProgramFolder().size());
+}
+
+TEST_F(CreativeMovies, RowsWithEmptyOrBrokenDrawingsLeaveEveryGameCalm) {
+    QTemporaryDir dir(BuildProgramFolder() + QStringLiteral("odd-rows-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char* templateName;
+        const char* column; // the drawing, as the template names its property
+        const char* value;
+        int count;
+    } cases[] = {
+        {"dots.qml", "dotsText", "", 0},
+        {"dots.qml", "dotsText", "10,10 x,y 50, 200,-5 ;", 2},
+        {"colour.qml", "regionsText", "", 0},
+        {"colour.qml", "regionsText", "a=e 1,2;b=p 1,2 3;c=q 1,2,3,4;=;d=e 50,50,10,10", 1},
+        {"dressup.qml", "itemsText", "", 0},
+        {"dressup.qml", "itemsText",
+         "hat=1f3a9;=@1,2,3;x=@5,5,5;cap=1f9e2@50,50,abc;ok=1f451@50,20,10", 1},
+        {"origami.qml", "stepsText", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.templateName) + " " + c.value);
+        const QString movie =
+            OddMovie(dir, c.templateName, {{QLatin1String(c.column), QString::fromUtf8(c.value)}});
+        ASSERT_FALSE(movie.isEmpty());
+        ASSERT_TRUE(Load(movie));
+        stage().TCallFrame(QStringLiteral("_root"), 0);
+        EXPECT_EQ(Int("count"), c.count);
+        EXPECT_FALSE(Property("over").toBool()) << "a game without anything to play is not won";
+        Click(QLatin1String(c.templateName == std::string("origami.qml") ? "figureTitle"
+                                                                         : "question"));
+        Wait(100);
         ExpectNoCommands();
     }
 }

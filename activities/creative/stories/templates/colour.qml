@@ -14,7 +14,8 @@ Movie {
     readonly property string title: {{ChineseName}}
     readonly property string ask: {{@ask}}
     readonly property string done: {{@done}}
-    readonly property var regions: {{@regions}}.split(";").map(function (item) {
+    readonly property string regionsText: {{@regions}}
+    readonly property var regions: regionsText.split(";").map(function (item) {
         var at = item.indexOf("=")
         if (at < 0)
             return null

@@ -14,8 +14,10 @@ Movie {
     readonly property string ask: {{@ask}}
     readonly property string done: {{@done}}
     readonly property string picture: {{@emoji}}
-    readonly property color fill: {{@color}}
-    readonly property var dots: {{@dots}}.split(" ").map(function (pair) {
+    readonly property string colourText: {{@color}}
+    readonly property color fill: /^#[0-9a-fA-F]{6}$/.test(colourText) ? colourText : Theme.orange
+    readonly property string dotsText: {{@dots}}
+    readonly property var dots: dotsText.trim().split(/\s+/).map(function (pair) {
         var xy = pair.split(",")
         return { x: Math.max(0, Math.min(100, parseFloat(xy[0]))), y: Math.max(0, Math.min(100, parseFloat(xy[1]))) }
     }).filter(function (p) { return !isNaN(p.x) && !isNaN(p.y) })

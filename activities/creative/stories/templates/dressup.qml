@@ -27,8 +27,10 @@ Movie {
             return null
         return { code: text.slice(0, at).trim(), x: n[0], y: n[1], size: Math.max(4, Math.min(60, n[2])) }
     }
-    readonly property var base: parsePlace({{@base}})
-    readonly property var things: {{@items}}.split(";").map(function (item) {
+    readonly property string baseText: {{@base}}
+    readonly property var base: parsePlace(baseText)
+    readonly property string itemsText: {{@items}}
+    readonly property var things: itemsText.split(";").map(function (item) {
         var at = item.indexOf("=")
         var place = at < 0 ? null : parsePlace(item.slice(at + 1))
         if (place)

@@ -16,7 +16,8 @@ Movie {
     readonly property string title: {{ChineseName}}
     readonly property string done: {{@done}}
     readonly property string picture: {{@emoji}}
-    readonly property color paper: {{@color}}
+    readonly property string colourText: {{@color}}
+    readonly property color paper: /^#[0-9a-fA-F]{6}$/.test(colourText) ? colourText : Theme.orange
     readonly property var steps: [
         { text: {{@s1}}, drawing: {{@g1}} },
         { text: {{@s2}}, drawing: {{@g2}} },
