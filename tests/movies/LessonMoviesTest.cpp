@@ -214,7 +214,7 @@ TEST_F(LessonMovies, ADialogueIsSpokenLineByLineInTurns) {
     EXPECT_EQ(AccessibleName(Find(QStringLiteral("line4"))),
               QStringLiteral("I'm fine, thank you. And you?"));
     EXPECT_TRUE(ShowsText(QStringLiteral("我很好，谢谢。你呢？")));
-    EXPECT_TRUE(ShowsText(QStringLiteral("打招呼")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("Hello!  打招呼")));
     EXPECT_EQ(Find(QStringLiteral("line6")), nullptr) << "a row's empty lines are left out";
     EXPECT_TRUE(Lit(QStringLiteral("talkTitle")));
     EXPECT_TRUE(QTest::qWaitFor([this] { return Lit(QStringLiteral("line1")); }, 6000));
@@ -328,8 +328,9 @@ TEST_F(GameMovies, TheEnglishGamesArePlayedToTheirStars) {
         Wait(300); // the cards are laid out on the next frame
         EXPECT_EQ(Property("title").toString(), QLatin1String(c.title));
         const QString name = AccessibleName(Find(QStringLiteral("choice1")));
-        if (*c.firstCard)
+        if (*c.firstCard) {
             EXPECT_EQ(name, QLatin1String(c.firstCard));
+        }
         // A picture card is named by its word, never by its code.
         EXPECT_FALSE(name.isEmpty());
         EXPECT_FALSE(name.startsWith(QStringLiteral("e:"))) << name.toStdString();

@@ -6,7 +6,7 @@ import Ludora
 // the title, then line after line, each said by its speaker's voice
 // (Data/Sound/movie/talk/a/ and talk/b/) with the speaker lit, and shown with
 // its Chinese meaning. A press on a line says it again; "Listen again" plays
-// the whole talk from the start. At the end the stars come.
+// the whole talk from the start. At the end the stars come, and the child's turn.
 Movie {
     id: talk
 
@@ -64,24 +64,23 @@ Movie {
         borderWidth: 4
     }
 
+    // The title with its meaning; at the end, the child's turn.
     SpeakButton {
         objectName: "talkTitle"
-        x: 18; y: 12; width: 470; height: 62
-        label: talk.title
-        fontSize: 34
-        color: Theme.purple
+        x: 18; y: 12; width: 520; height: 62
+        label: talk.line >= talk.count ? "Now you try! 你也来说一说吧！" : talk.title + "  " + talk.topic
+        fontSize: 32
+        color: talk.line >= talk.count ? Theme.orange : Theme.purple
         lit: talk.line === -1 && talk.reading
         onActivated: talk.readLine(-1)
     }
-    KidText {
-        x: 500; y: 12; width: 250; height: 62
-        verticalAlignment: Text.AlignVCenter
-        horizontalAlignment: Text.AlignHCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.body
-        font.pixelSize: 30
-        color: Theme.blue
-        text: talk.topic
+    SpeakButton {
+        objectName: "listenAgain"
+        x: 768 - 18 - 200; y: 12; width: 200; height: 62
+        label: "Listen again"
+        fontSize: 26
+        color: Theme.green
+        onActivated: talk.readLine(-1)
     }
 
     // The two speakers at the sides; the one speaking grows and is lit.
@@ -92,7 +91,7 @@ Movie {
             required property int index
             readonly property bool talking: talk.speaking === index
             x: index === 0 ? 18 : 768 - 18 - 120
-            y: 150
+            y: 180
             width: 120; height: 160
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -122,9 +121,9 @@ Movie {
     // The lines as speech bubbles, the first speaker's at the left.
     Column {
         id: bubbles
-        x: 150; y: 86; width: 468
+        x: 150; y: 88; width: 468
         spacing: 6
-        readonly property real lineHeight: Math.min(66, (316 - spacing * (talk.count - 1)) / Math.max(1, talk.count))
+        readonly property real lineHeight: Math.min(72, (380 - spacing * (talk.count - 1)) / Math.max(1, talk.count))
         Repeater {
             model: talk.count
             SpeakButton {
@@ -143,49 +142,29 @@ Movie {
                 opacity: talk.line >= index || talk.line >= talk.count ? 1 : 0.5
                 // Said again, and the talk goes on from there.
                 onActivated: talk.readLine(index)
-                Column {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 14; width: parent.width - 28
-                    KidText {
-                        width: parent.width
-                        horizontalAlignment: bubble.firstSpeaker ? Text.AlignLeft : Text.AlignRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Theme.small
-                        font.pixelSize: bubbles.lineHeight > 56 ? 26 : 22
-                        text: bubble.entry.text
-                    }
-                    KidText {
-                        width: parent.width
-                        horizontalAlignment: bubble.firstSpeaker ? Text.AlignLeft : Text.AlignRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 12
-                        font.pixelSize: bubbles.lineHeight > 56 ? 19 : 16
-                        color: "#7a6a58"
-                        text: bubble.entry.meaning
-                    }
+                KidText {
+                    x: 14; y: 3
+                    width: parent.width - 28; height: parent.height * 0.52
+                    horizontalAlignment: bubble.firstSpeaker ? Text.AlignLeft : Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: Theme.small
+                    font.pixelSize: 26
+                    text: bubble.entry.text
+                }
+                KidText {
+                    x: 14; y: parent.height * 0.52
+                    width: parent.width - 28; height: parent.height * 0.45
+                    horizontalAlignment: bubble.firstSpeaker ? Text.AlignLeft : Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 14
+                    font.pixelSize: 20
+                    color: "#7a6a58"
+                    text: bubble.entry.meaning
                 }
             }
         }
-    }
-
-    KidText {
-        x: 18; y: 410; width: 420; height: 56
-        verticalAlignment: Text.AlignVCenter
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Theme.small
-        font.pixelSize: Theme.label
-        color: Theme.purple
-        text: talk.line >= talk.count ? "Now you try! 你也来说一说吧！"
-            : talk.line < 0 ? "Listen! 听一听"
-            : "Line " + (talk.line + 1) + " of " + talk.count
-    }
-    SpeakButton {
-        objectName: "listenAgain"
-        x: 768 - 18 - 250; y: 408; width: 250; height: 60
-        label: "Listen again"
-        fontSize: 26
-        color: Theme.green
-        onActivated: talk.readLine(-1)
     }
 
     Celebration {
