@@ -53,6 +53,7 @@ if [ ! -f third_party/node_modules/@twemoji/svg/1f418.svg ] ||
    [ ! -f third_party/node_modules/hanzi-writer-data/人.json ] ||
    [ ! -d third_party/node_modules/pinyin-pro ] ||
    [ ! -d third_party/node_modules/opencc-js ] ||
+   [ ! -d third_party/node_modules/an-array-of-english-words ] ||
    [ ! -d third_party/node_modules/chinese-poetry/dist ]; then
     echo "Installing the npm packages"
     (cd third_party && npm ci --no-audit --no-fund --loglevel=error)

@@ -118,6 +118,43 @@ TEST_F(StoryListTest, TheReturnTableGoesByTheHint) {
     }
 }
 
+// The English corner's three lists (the corner itself is built elsewhere: a
+// stand-in opens them as it will, by OpenStoryList with its own name).
+TEST_F(StoryListTest, TheEnglishListsPlayFromTheirFoldersAndGoBackToTheEnglishCorner) {
+    StartWithStories();
+    auto* english = CreateForm<Tfrmsxly>(*program); // stands in for the English corner
+    const struct {
+        const char* list;
+        const char* folder;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"英语故事", "estory", "The Lion and the Mouse", "The Hare and the Tortoise"},
+        {"轻松说口语", "qssky", "Hello!", "What's your name?"},
+        {"趣味游戏", "qwyx", "Animal Words", "Fruit Words"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const QString list = QString::fromUtf8(c.list);
+        WriteLessons(list, {QLatin1String(c.first), QLatin1String(c.second)});
+        english->Show();
+        ASSERT_TRUE(OpenStoryList(*english, QStringLiteral("frmyygj"), list));
+        LeaveScreen(english);
+        EXPECT_EQ(Window()->windowTitle(), list);
+        EXPECT_EQ(Board().GetVariable("str_type"), QLatin1String(c.folder));
+        EXPECT_EQ(Board().GetVariable("str_biaoti"), QLatin1String(c.first));
+        EXPECT_TRUE(LessonMovie().endsWith(QStringLiteral("Data/RES/%1/1.dat").arg(c.folder)));
+        Board().Raise(QStringLiteral("btnnext"));
+        EXPECT_EQ(Board().GetVariable("str_biaoti"), QLatin1String(c.second));
+        EXPECT_TRUE(LessonMovie().endsWith(QStringLiteral("Data/RES/%1/2.dat").arg(c.folder)));
+        Board().Raise(QStringLiteral("btnexit"));
+        EXPECT_EQ(Window()->ReturnWindow(), english);
+        EXPECT_TRUE(OnScreen(english));
+        EXPECT_FALSE(Window()->Visible());
+        english->Hide();
+    }
+}
+
 TEST_F(StoryListTest, TheOneWindowServesTheNextOpenerWithNothingLeftOver) {
     StartWithStories();
     WriteLessons(QStringLiteral("童话故事"), Titles(3));

@@ -4,8 +4,6 @@
 #include "ToolTestSupport.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -15,17 +13,8 @@ namespace {
 
 using testing::SourceDir;
 
-// Runs the check on a repo: its exit code and what it printed.
 std::pair<int, QString> RunCheck(const QString& repo) {
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    if (node.isEmpty())
-        return {-1, QStringLiteral("node is needed for the text check (scripts/setup.sh)")};
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(node, {SourceDir() + QStringLiteral("/tests/data/check_chinese_texts.js"), repo});
-    if (!check.waitForFinished(100000) || check.exitStatus() != QProcess::NormalExit)
-        return {-1, QStringLiteral("the text check did not finish")};
-    return {check.exitCode(), QString::fromUtf8(check.readAll())};
+    return testing::RunNodeCheck(QStringLiteral("check_chinese_texts.js"), repo);
 }
 
 TEST(ChineseTexts, AgreeWithThePinyinLibraryThePoemCollectionAndTheStrokeData) {

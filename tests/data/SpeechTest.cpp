@@ -41,6 +41,7 @@ TEST(Speech, VoicesAndSpeeds) {
     EXPECT_EQ(EspeakVoice(QStringLiteral("en")), QStringLiteral("en-us"));
     EXPECT_EQ(EspeakVoice(QStringLiteral("en-us")), QStringLiteral("en-us"));
     EXPECT_EQ(EspeakVoice(QStringLiteral("en-gb")), QStringLiteral("en-gb"));
+    EXPECT_EQ(EspeakVoice(QStringLiteral("en-f")), QStringLiteral("en-us+f3"));
     EXPECT_EQ(EspeakSpeed(QStringLiteral("cmn")), 140);
     EXPECT_EQ(EspeakSpeed(QStringLiteral("en")), 130);
 }

@@ -8,10 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,20 @@ inline QString FixtureDir() {
 }
 inline QString GeneratedData() {
     return QStringLiteral(LUDORA_BUILD_DIR) + QStringLiteral("/Data");
+}
+
+// Runs one of the node text checks beside these tests (tests/data/<script>)
+// on a repo: its exit code and what it printed.
+inline std::pair<int, QString> RunNodeCheck(const QString& script, const QString& repo) {
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty())
+        return {-1, QStringLiteral("node is needed for the text checks (scripts/setup.sh)")};
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(node, {SourceDir() + QStringLiteral("/tests/data/") + script, repo});
+    if (!check.waitForFinished(100000) || check.exitStatus() != QProcess::NormalExit)
+        return {-1, QStringLiteral("the text check did not finish")};
+    return {check.exitCode(), QString::fromUtf8(check.readAll())};
 }
 
 inline QByteArray ReadAll(const QString& path) {

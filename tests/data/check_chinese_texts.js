@@ -15,14 +15,8 @@ const path = require('path');
 
 const repo = path.resolve(process.argv[2] || '.');
 const modules = path.join(repo, 'third_party', 'node_modules');
-const need = (name) => {
-    try {
-        return require(path.join(modules, name));
-    } catch (e) {
-        console.error(`error: ${name} is not installed in third_party (run scripts/setup.sh)`);
-        process.exit(1);
-    }
-};
+const {findTables, need : needIn} = require('./content_tables.js');
+const need = (name) => needIn(repo, name);
 const {pinyin} = need('pinyin-pro');
 const OpenCC = need('opencc-js');
 
@@ -30,49 +24,6 @@ const problems = [];
 const problem = (where, text) => problems.push(`${where}: ${text}`);
 
 // ---- tables -------------------------------------------------------------
-
-function unescape(value) {
-    return value.replace(/\\(n|t|\\)/g, (_, c) => (c === 'n' ? '\n' : c === 't' ? '\t' : '\\'));
-}
-
-function readTable(file) {
-    const table =
-        {file : path.relative(repo, file), header : null, rows : [], list : '', movie : null};
-    fs.readFileSync(file, 'utf8').split('\n').forEach((raw, i) => {
-        const line = raw.replace(/\r$/, '');
-        const trimmed = line.trim();
-        if (trimmed === '' || trimmed.startsWith('#'))
-            return;
-        if (trimmed.startsWith('!')) {
-            const words = trimmed.split(/\s+/);
-            if (words[0] === '!list')
-                table.list = trimmed.slice(5).trim();
-            if (words[0] === '!movie')
-                table.movie = words[2];
-            return;
-        }
-        const cells = line.split('\t').map((c) => unescape(c.trim()));
-        if (!table.header) {
-            table.header = cells;
-            return;
-        }
-        const row = {line : i + 1};
-        table.header.forEach((name, k) => (row[name] = cells[k] ?? ''));
-        table.rows.push(row);
-    });
-    return table;
-}
-
-function findTables(dir, out) {
-    for (const entry of fs.readdirSync(dir, {withFileTypes : true})) {
-        const full = path.join(dir, entry.name);
-        if (entry.isDirectory())
-            findTables(full, out);
-        else if (entry.name.endsWith('.tsv'))
-            out.push(readTable(full));
-    }
-    return out;
-}
 
 // ---- pinyin -------------------------------------------------------------
 
@@ -559,7 +510,7 @@ function checkThreeCharacterClassic(table) {
 
 // ---- run ----------------------------------------------------------------
 
-const tables = findTables(path.join(repo, 'activities'), []);
+const tables = findTables(repo, path.join(repo, 'activities'));
 const byList = (name) => {
     const t = tables.find((x) => x.list === name);
     if (!t)

@@ -51,5 +51,43 @@ TEST_F(EndToEnd, FromTheCornerToTheSecondFableAndHome) {
     EXPECT_EQ(fixture.quits, 0);
 }
 
+// The English corner's three lists on the real window and the real lessons,
+// opened the way the corner opens them (here by the main window, standing in).
+TEST_F(EndToEnd, TheEnglishListsPlayTheirRealLessons) {
+    TfrmMain* main = program->frmMain;
+    const struct {
+        const char* list;
+        const char* folder;
+        int atLeast;
+        const char* first;
+    } cases[] = {
+        {"英语故事", "estory", 12, "The Lion and the Mouse"},
+        {"轻松说口语", "qssky", 12, "Hello!"},
+        {"趣味游戏", "qwyx", 8, "Animal Words"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        ASSERT_TRUE(OpenStoryList(*main, QStringLiteral("frmyygj"), QString::fromUtf8(c.list)));
+        Tfrmdzg* stories = program->frmdzg;
+        ASSERT_TRUE(WaitFor([&] { return OnScreen(stories) && !OnScreen(main); }));
+        EXPECT_EQ(stories->windowTitle(), QString::fromUtf8(c.list));
+        EXPECT_EQ(Variable(stories, "str_type"), QLatin1String(c.folder));
+        EXPECT_GE(stories->lbList->GetCount(), c.atLeast);
+        EXPECT_EQ(Variable(stories, "str_biaoti"), QLatin1String(c.first));
+        EXPECT_FALSE(stories->LessonMissing());
+        auto* lesson = dynamic_cast<QmlStage*>(stories->LessonStage());
+        ASSERT_NE(lesson, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return lesson->MovieRoot() != nullptr; }));
+        EXPECT_EQ(lesson->MovieRoot()->property("title").toString(), QLatin1String(c.first));
+
+        // The last lesson is there too.
+        stories->GoToLesson(stories->lbList->GetCount() - 1);
+        EXPECT_FALSE(stories->LessonMissing());
+        Press(stories, "btnexit");
+        ASSERT_TRUE(WaitFor([&] { return OnScreen(main) && !stories->Visible(); }));
+    }
+    EXPECT_EQ(fixture.quits, 0);
+}
+
 } // namespace
 } // namespace ludora::testing

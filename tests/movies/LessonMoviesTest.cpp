@@ -9,6 +9,8 @@
 #include <QJSValue>
 #include <QTest>
 
+#include <algorithm>
+
 namespace ludora::testing {
 namespace {
 
@@ -27,6 +29,8 @@ const LessonKind kKinds[] = {
     {"语文游戏", "ywyx", "ChineseName", false},    {"数学游戏", "sxyx", "ChineseName", false},
     {"图形天地", "txtd", "ChineseName", false},    {"空间与方位", "kjyfw", "ChineseName", false},
     {"学成语", "cy", "ChineseName", false},        {"绕口令", "rkl", "ChineseName", false},
+    {"英语故事", "estory", "ChineseName", false},  {"轻松说口语", "qssky", "ChineseName", false},
+    {"趣味游戏", "qwyx", "ChineseName", false},
 };
 
 QStringList Entries(const LessonKind& kind) {
@@ -181,6 +185,62 @@ TEST_F(LessonMovies, AStoryTurnsItsPagesOnItsOwnAndByHandToTheEnd) {
     PressEverything({"storyTitle", "pagePrior", "pageNext"});
 }
 
+// The English stories are the same book with English words round it.
+TEST_F(LessonMovies, AnEnglishStoryIsTheSameBookInEnglish) {
+    ASSERT_TRUE(Load(Movie(kKinds[14], 1)));
+    EXPECT_EQ(Property("title").toString(), QStringLiteral("The Lion and the Mouse"));
+    EXPECT_EQ(Property("count").toInt(), 5);
+    EXPECT_TRUE(ShowsText(QStringLiteral("Story time!\nThe Lion and the Mouse")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Property("page").toInt() == 0; }, 6000));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("pageText"))),
+              QStringLiteral("A big lion was sleeping under a tree. A little mouse ran over his "
+                             "nose."));
+    EXPECT_TRUE(ShowsText(QStringLiteral("Page 1 of 5")));
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("pageNext"))), QStringLiteral("Next"));
+    for (int page = 1; page <= 5; ++page)
+        Click(QStringLiteral("pageNext"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("What a lovely story!")));
+    EXPECT_FALSE(ShowsText(QStringLiteral("真好听！")));
+    PressEverything({"pageText"});
+    EXPECT_EQ(Property("page").toInt(), -1);
+}
+
+// A dialogue: the title, then each line in its speaker's turn; a pressed line
+// is said again and the talk goes on from it; "Listen again" starts over.
+TEST_F(LessonMovies, ADialogueIsSpokenLineByLineInTurns) {
+    ASSERT_TRUE(Load(Movie(kKinds[15], 1)));
+    EXPECT_EQ(Property("title").toString(), QStringLiteral("Hello!"));
+    EXPECT_EQ(Property("count").toInt(), 5);
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("line4"))),
+              QStringLiteral("I'm fine, thank you. And you?"));
+    EXPECT_TRUE(ShowsText(QStringLiteral("我很好，谢谢。你呢？")));
+    EXPECT_TRUE(ShowsText(QStringLiteral("Hello!  打招呼")));
+    EXPECT_EQ(Find(QStringLiteral("line6")), nullptr) << "a row's empty lines are left out";
+    EXPECT_TRUE(Lit(QStringLiteral("talkTitle")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Lit(QStringLiteral("line1")); }, 6000));
+    EXPECT_EQ(Property("speaking").toInt(), 0);
+    const struct {
+        const char* press;
+        int line;
+        int speaker;
+    } steps[] = {{"line2", 1, 1}, {"line5", 4, 0}, {"line4", 3, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.press);
+        Click(QLatin1String(step.press));
+        EXPECT_EQ(Property("line").toInt(), step.line);
+        EXPECT_TRUE(Lit(QLatin1String(step.press)));
+        EXPECT_EQ(Property("speaking").toInt(), step.speaker);
+    }
+    // From the last line the talk runs to its end by itself.
+    Click(QStringLiteral("line5"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Property("line").toInt() == 5; }, 8000));
+    EXPECT_EQ(Property("speaking").toInt(), -1);
+    EXPECT_TRUE(ShowsText(QStringLiteral("Now you try! 你也来说一说吧！")));
+    PressEverything({"listenAgain"});
+    EXPECT_EQ(Property("line").toInt(), -1);
+    PressEverything({"talkTitle", "line3"});
+}
+
 TEST_F(LessonMovies, TheClassicReadsVerseByVerseThenExplains) {
     ASSERT_TRUE(Load(Movie(kKinds[6], 2))); // 入则孝, the first four verses
     EXPECT_EQ(Property("count").toInt(), 4);
@@ -249,6 +309,81 @@ TEST_F(GameMovies, EveryKindOfGameIsPlayedToItsStars) {
             EXPECT_EQ(Property("firstTries").toInt(), 0);
         }
     }
+}
+
+// The English games: words for pictures, letters from a fixed row filling a
+// word's gap, and picture cards for a word.
+TEST_F(GameMovies, TheEnglishGamesArePlayedToTheirStars) {
+    const struct {
+        int n;
+        const char* title;
+        const char* firstCard; // the name of the first card, when the cards are a fixed row
+        bool pictureCards;
+    } cases[] = {{1, "Animal Words", "", false},
+                 {4, "Missing Letters", "a", false},
+                 {7, "Find the Picture", "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        ASSERT_TRUE(Load(Movie(kKinds[16], c.n)));
+        Wait(300); // the cards are laid out on the next frame
+        EXPECT_EQ(Property("title").toString(), QLatin1String(c.title));
+        const QString name = AccessibleName(Find(QStringLiteral("choice1")));
+        if (*c.firstCard) {
+            EXPECT_EQ(name, QLatin1String(c.firstCard));
+        }
+        // A picture card is named by its word, never by its code.
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(name.startsWith(QStringLiteral("e:"))) << name.toStdString();
+        EXPECT_EQ(Property("choices").toStringList().first().startsWith(QStringLiteral("e:")),
+                  c.pictureCards);
+        Play({0, 4});
+        EXPECT_TRUE(Property("over").toBool());
+        EXPECT_EQ(Property("firstTries").toInt(), 3);
+        EXPECT_TRUE(ShowsText(QStringLiteral("Well done!")));
+        EXPECT_EQ(AccessibleName(Find(QStringLiteral("playAgain"))), QStringLiteral("Play again"));
+        PressEverything({"playAgain"});
+        EXPECT_EQ(Property("round").toInt(), 0);
+    }
+}
+
+// Spelling: the cards are the word's letters and one more; a wrong letter
+// is marked and places nothing, the right ones build the word in order.
+TEST_F(GameMovies, AWordIsSpeltLetterByLetter) {
+    ASSERT_TRUE(Load(Movie(kKinds[16], 11)));
+    EXPECT_TRUE(Property("spelling").toBool());
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(Property("round").toInt(), round);
+        Wait(300);
+        const QString word = Answer();
+        const QStringList cards = Property("choices").toStringList();
+        ASSERT_EQ(cards.size(), word.size() + 1);
+        QList<int> used;
+        if (round == 2) {
+            const auto spare = std::find_if(cards.begin(), cards.end(),
+                                            [&](const QString& c) { return !word.contains(c); });
+            ASSERT_NE(spare, cards.end());
+            Click(QStringLiteral("choice%1").arg(spare - cards.begin() + 1));
+            EXPECT_EQ(Property("spelled").toInt(), 0);
+            EXPECT_EQ(Property("wrongPick").toInt(), int(spare - cards.begin()));
+        }
+        for (int k = 0; k < word.size(); ++k) {
+            EXPECT_EQ(Property("spellLine").toString().split(u' ').at(k), QStringLiteral("_"));
+            int card = -1;
+            for (int i = 0; i < cards.size() && card < 0; ++i)
+                if (cards[i] == QString(word.at(k)) && !used.contains(i))
+                    card = i;
+            ASSERT_GE(card, 0) << "no card for the letter " << k;
+            used << card;
+            Click(QStringLiteral("choice%1").arg(card + 1));
+            EXPECT_EQ(Property("spelled").toInt(), k + 1);
+        }
+        EXPECT_EQ(Property("spellLine").toString().remove(u' '), word);
+        EXPECT_TRUE(Property("solved").toBool());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Property("round").toInt() == round + 1; }, 4000));
+    }
+    EXPECT_EQ(Property("firstTries").toInt(), 4);
+    EXPECT_TRUE(ShowsText(QStringLiteral("Well done!")));
 }
 
 TEST_F(LessonMovies, AnIdiomReadsItselfThenItsStorySentenceBySentence) {

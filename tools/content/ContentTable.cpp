@@ -9,7 +9,7 @@ namespace ludora::content {
 namespace {
 
 const QStringList kVoices = {QStringLiteral("cmn"), QStringLiteral("en"), QStringLiteral("en-us"),
-                             QStringLiteral("en-gb")};
+                             QStringLiteral("en-gb"), QStringLiteral("en-f")};
 // espeak-ng's own limits, roughly: slower or faster is no longer speech.
 constexpr int kSlowestSpeech = 80;
 constexpr int kFastestSpeech = 450;

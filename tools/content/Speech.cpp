@@ -30,6 +30,9 @@ QString EspeakVoice(const QString& voice) {
         return QStringLiteral("cmn-latn-pinyin");
     if (voice == u"en-gb")
         return QStringLiteral("en-gb");
+    // A second English speaker that a child tells apart from the first.
+    if (voice == u"en-f")
+        return QStringLiteral("en-us+f3");
     return QStringLiteral("en-us");
 }
 
