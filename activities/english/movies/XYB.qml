@@ -95,16 +95,14 @@ Movie {
         x: 546; y: 392; width: 100; height: 54
         command: "btndyb"
         text: "读音标"
-        emoji: "1f50a"
         color: Theme.green
-        fontSize: Theme.small
+        fontSize: Theme.label
     }
     CommandButton {
         x: 652; y: 392; width: 100; height: 54
         command: "btnddp"
         text: "对对碰"
-        emoji: "1f0cf"
         color: Theme.orange
-        fontSize: Theme.small
+        fontSize: Theme.label
     }
 }

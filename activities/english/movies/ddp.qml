@@ -38,7 +38,8 @@ Movie {
         var all = []
         for (var i = 0; i < pairs.length; ++i)
             all.push(i)
-        var chosen = shuffled(all).slice(0, perRound)
+        // Not perRound: that binding may not have caught up with a new list yet.
+        var chosen = shuffled(all).slice(0, Math.min(6, pairs.length))
         leftCards = shuffled(chosen)
         rightCards = shuffled(chosen)
         matched = []
@@ -89,7 +90,7 @@ Movie {
         x: 330; y: 16
         label: "配对"
         emoji: "2b50"
-        value: movie.matched.length + " / " + movie.perRound
+        value: movie.matched.length + "/" + movie.perRound
     }
     CommandButton {
         x: 768 - 14 - 64 - 16 - 160; y: 10; width: 160; height: 54
