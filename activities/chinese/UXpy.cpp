@@ -1,5 +1,6 @@
 #include "activities/chinese/UXpy.h"
 
+#include "activities/english/UPyDDP.h"
 #include "platform/stage/Stage.h"
 
 namespace ludora {
@@ -68,7 +69,12 @@ void Tfrmxpy::FlashbgFSCommand(const QString& command, const QString& args) {
             GoToLesson(index);
         return;
     }
-    // "btnddp" opens the pinyin pair game, which is not part of the program yet.
+    if (command == QLatin1String("btnddp")) {
+        // The lesson's voice must not run on under the game.
+        ParkLessonStage();
+        OpenWindow(CreateForm<Tfrmpyddp>(program, QStringLiteral("拼音对对碰"), this));
+        return;
+    }
     TLessonListWindow::FlashbgFSCommand(command, args);
 }
 

@@ -56,9 +56,9 @@ Movie {
 
     Column {
         x: 556; y: 234
-        spacing: 12
+        spacing: 8
         CommandButton {
-            width: 196; height: 58
+            width: 196; height: 50
             command: "btnprior"
             text: "上一个"
             emoji: "2b05"
@@ -66,7 +66,7 @@ Movie {
             fontSize: Theme.label
         }
         CommandButton {
-            width: 196; height: 58
+            width: 196; height: 50
             command: "btnnext"
             text: "下一个"
             emoji: "27a1"
@@ -74,13 +74,21 @@ Movie {
             fontSize: Theme.label
         }
         CommandButton {
-            width: 196; height: 58
+            width: 196; height: 50
             objectName: "btnchart"
             text: "拼音表"
             emoji: "1f4da"
             color: Theme.purple
             fontSize: Theme.label
             onClicked: chart.visible = true
+        }
+        CommandButton {
+            width: 196; height: 50
+            command: "btnddp"
+            text: "对对碰"
+            emoji: "1f0cf"
+            color: Theme.orange
+            fontSize: Theme.label
         }
     }
 

@@ -34,39 +34,14 @@ Movie {
         command: "btnExit"
     }
 
-    // The doors fill rows of up to four (three while there are few), each
-    // row centred, so a new door is one more line in the list above.
-    readonly property int columns: doors.length <= 6 ? 3 : 4
-    readonly property int rows: Math.ceil(doors.length / columns)
-    readonly property real gap: 24
-    readonly property real tileWidth: Math.min(202, (width - 56 - (columns - 1) * gap) / columns)
-    readonly property real tileHeight: Math.min(160, (height - 96 - 20 - (rows - 1) * 16) / rows)
-
-    Repeater {
-        id: tiles
-        model: movie.doors
-        Tile {
-            readonly property int row: Math.floor(index / movie.columns)
-            readonly property int col: index % movie.columns
-            readonly property int inRow: Math.min(movie.columns, movie.doors.length - row * movie.columns)
-            x: (movie.width - inRow * width - (inRow - 1) * movie.gap) / 2 + col * (width + movie.gap)
-            y: 96 + row * (height + 16)
-            width: movie.tileWidth
-            height: movie.tileHeight
-            fontSize: movie.rows > 2 ? 26 : 30
-            command: modelData.command
-            text: modelData.text
-            subtitle: modelData.subtitle
-            emoji: modelData.emoji
-            color: Theme.colorAt(index + 3)
-        }
+    DoorGrid {
+        id: doorGrid
+        doors: movie.doors
+        colorOffset: 3
     }
 
     FrameAction {
         frame: 0
-        onTriggered: {
-            for (var i = 0; i < tiles.count; ++i)
-                tiles.itemAt(i).pop(i * 40)
-        }
+        onTriggered: doorGrid.pop()
     }
 }

@@ -1,0 +1,41 @@
+import QtQuick
+import Ludora
+
+// The English corner: doors to the letters, the phonetic symbols, the words
+// games, the songs and the story lists.
+Movie {
+    id: movie
+
+    readonly property var doors: [
+        { command: "btnkxxzm", text: "开心学字母", subtitle: "A B C", emoji: "1f524" },
+        { command: "btngwdyb", text: "跟我读音标", subtitle: "iː ɪ e æ", emoji: "1f5e3" },
+        { command: "btnyweg", text: "英文儿歌", subtitle: "唱一唱", emoji: "1f3b5" },
+        { command: "btngsxs", text: "英语故事", subtitle: "听故事", emoji: "1f4d6" },
+        { command: "btnqssky", text: "轻松说口语", subtitle: "说一说", emoji: "1f4ac" },
+        { command: "btnqwyx", text: "趣味游戏", subtitle: "玩一玩", emoji: "1f3b2" }
+    ]
+
+    SkyBackground {}
+
+    Heading {
+        x: 28; y: 14
+        text: "英语广角"
+        emoji: "1f30d"
+        color: Theme.blue
+    }
+    CloseButton {
+        x: 768 - 14 - width; y: 8
+        command: "btnExit"
+    }
+
+    DoorGrid {
+        id: doorGrid
+        doors: movie.doors
+        colorOffset: 2
+    }
+
+    FrameAction {
+        frame: 0
+        onTriggered: doorGrid.pop()
+    }
+}
