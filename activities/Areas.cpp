@@ -2,6 +2,7 @@
 
 #include "activities/chinese/ChineseArea.h"
 #include "activities/english/EnglishArea.h"
+#include "activities/creative/CreativeArea.h"
 #include "activities/maths/MathsArea.h"
 #include "activities/music/MusicArea.h"
 #include "activities/pictures/PictureArea.h"
@@ -17,6 +18,7 @@ void RegisterAreas(Program& program) {
     RegisterPuzzleArea(program.areas);
     RegisterMusicArea(program.areas);
     RegisterEnglishArea(program.areas);
+    RegisterCreativeArea(program.areas);
 }
 
 } // namespace ludora

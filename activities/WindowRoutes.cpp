@@ -6,6 +6,7 @@
 
 #include "activities/chinese/ChineseRoutes.h"
 #include "activities/english/EnglishRoutes.h"
+#include "activities/creative/CreativeRoutes.h"
 #include "activities/maths/MathsRoutes.h"
 #include "activities/music/MusicRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
@@ -36,6 +37,7 @@ const std::vector<WindowRoute>& WindowRoutes() {
         AddPuzzleRoutes(all);
         AddMusicRoutes(all);
         AddEnglishRoutes(all);
+        AddCreativeRoutes(all);
         return all;
     }();
     return routes;

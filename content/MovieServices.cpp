@@ -1,5 +1,6 @@
 #include "content/MovieServices.h"
 
+#include "content/PaintCanvas.h"
 #include "content/UReadXML.h"
 #include "platform/DataPaths.h"
 #include "platform/audio/AudioLibrary.h"
@@ -110,6 +111,7 @@ void RegisterMovieServices() {
     qmlRegisterSingletonType<MovieServices>(
         "LudoraNative", 1, 0, "Native",
         [](QQmlEngine*, QJSEngine*) -> QObject* { return new MovieServices(); });
+    qmlRegisterType<PaintCanvas>("LudoraNative", 1, 0, "PaintCanvas");
 }
 
 } // namespace ludora

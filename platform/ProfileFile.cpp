@@ -334,26 +334,36 @@ bool ProfileFile::ReadBool(const QString& section, const QString& key, bool def,
 }
 
 bool ProfileFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    if (!ValidName(section, QStringLiteral("]")) || !ValidName(key, QStringLiteral("=")) ||
-        key.startsWith(u'[') || key.startsWith(u';'))
+    return WriteStrings(section, {{key, value}});
+}
+
+bool ProfileFile::WriteStrings(const QString& section, const QList<KeyValue>& values) {
+    if (!ValidName(section, QStringLiteral("]")))
         return false;
+    for (const KeyValue& kv : values) {
+        if (!ValidName(kv.first, QStringLiteral("=")) || kv.first.startsWith(u'[') ||
+            kv.first.startsWith(u';'))
+            return false;
+    }
     Contents contents = Load(Source());
     if (!contents.readable)
         return false; // rewriting would lose what could not be read
     if (makeFolders_ && !MakeUserFolder(QFileInfo(path_).absolutePath()))
         return false;
-    const QString text = key + u'=' + OneLine(value);
-    const Location loc = Find(contents, section, key);
-    if (loc.key >= 0) {
-        Line& line = contents.lines[loc.key];
-        // The key keeps the spelling it has in the file.
-        line.text = ParseKeyLine(line.text)->key + u'=' + OneLine(value);
-        line.dirty = true;
-    } else if (loc.section >= 0) {
-        contents.lines.insert(loc.lastLine + 1, Line{{}, text, true});
-    } else {
-        contents.lines.append(Line{{}, u'[' + section + u']', true});
-        contents.lines.append(Line{{}, text, true});
+    for (const auto& [key, value] : values) {
+        const QString text = key + u'=' + OneLine(value);
+        const Location loc = Find(contents, section, key);
+        if (loc.key >= 0) {
+            Line& line = contents.lines[loc.key];
+            // The key keeps the spelling it has in the file.
+            line.text = ParseKeyLine(line.text)->key + u'=' + OneLine(value);
+            line.dirty = true;
+        } else if (loc.section >= 0) {
+            contents.lines.insert(loc.lastLine + 1, Line{{}, text, true});
+        } else {
+            contents.lines.append(Line{{}, u'[' + section + u']', true});
+            contents.lines.append(Line{{}, text, true});
+        }
     }
     return Save(path_, Serialize(contents));
 }

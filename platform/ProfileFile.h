@@ -14,7 +14,10 @@
 // Text is in code page 936 as the original program wrote it; a file that starts
 // with a UTF-8 byte-order mark is read and written as UTF-8. A value GBK cannot
 // represent switches the file to UTF-8 (with a mark) instead of losing it.
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace ludora {
 
@@ -43,6 +46,10 @@ public:
     // unchanged. The file's own folder is created when missing. A line break in
     // a value is written as a blank.
     bool WriteString(const QString& section, const QString& key, const QString& value);
+    // Several keys of one section in one rewrite: all of them reach the file or
+    // none does.
+    using KeyValue = std::pair<QString, QString>;
+    bool WriteStrings(const QString& section, const QList<KeyValue>& values);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool WriteBool(const QString& section, const QString& key, bool value); // "1" / "0"
 

@@ -509,5 +509,24 @@ TEST_F(ProfileFileTest, UserFileWhoseFolderCannotBeMadeFailsAndWritesNothing) {
     EXPECT_EQ(Get(), shared);
 }
 
+TEST_F(ProfileFileTest, SeveralKeysAreWrittenTogetherOrNotAtAll) {
+    const QByteArray original = "[UserSet]\r\nUser_Name=Tom\r\nbNormal=1\r\n";
+    Put(original);
+    ProfileFile ini(path);
+    // One bad key name and nothing of the others reaches the file.
+    EXPECT_FALSE(ini.WriteStrings("UserSet", {{"User_Name", "Ann"}, {"bad=key", "x"}}));
+    EXPECT_EQ(Get(), original);
+
+    ASSERT_TRUE(ini.WriteStrings("UserSet", {{"User_Name", "Ann"}, {"User_Age", "5"}}));
+    ASSERT_TRUE(ini.WriteStrings("Other", {{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(Get(), QByteArray("[UserSet]\r\nUser_Name=Ann\r\nbNormal=1\r\nUser_Age=5\r\n"
+                                "[Other]\r\na=1\r\nb=2\r\n"));
+
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QByteArray before = Get();
+    EXPECT_FALSE(ini.WriteStrings("UserSet", {{"User_Name", "Bo"}, {"User_Age", "6"}}));
+    EXPECT_EQ(Get(), before);
+}
+
 } // namespace
 } // namespace ludora

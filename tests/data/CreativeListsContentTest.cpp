@@ -59,7 +59,7 @@ bool OnGrid(QPointF p) {
     return p.x() >= 0 && p.x() <= 100 && p.y() >= 0 && p.y() <= 100;
 }
 
-TEST(CreativeContent, EveryListHasItsGamesPicturesAndWords) {
+TEST(CreativeLists, EveryListHasItsGamesPicturesAndWords) {
     const std::vector<ContentTable> tables = CreativeTables();
     ASSERT_EQ(tables.size(), 4u);
     static const QRegularExpression code(QStringLiteral("^[0-9a-f]{2,5}(-[0-9a-f]{2,5})*$"));
@@ -108,7 +108,7 @@ TEST(CreativeContent, EveryListHasItsGamesPicturesAndWords) {
     }
 }
 
-TEST(CreativeContent, EveryDrawingCanBePlayed) {
+TEST(CreativeLists, EveryDrawingCanBePlayed) {
     for (const ContentTable& table : CreativeTables()) {
         SCOPED_TRACE(table.file.toStdString());
         for (const TableRow& row : table.rows) {
