@@ -1,6 +1,7 @@
 #include "activities/Areas.h"
 
 #include "activities/chinese/ChineseArea.h"
+#include "activities/english/WordsArea.h"
 #include "activities/maths/MathsArea.h"
 #include "activities/music/MusicArea.h"
 #include "activities/pictures/PictureArea.h"
@@ -15,6 +16,7 @@ void RegisterAreas(Program& program) {
     RegisterMathsArea(program.areas);
     RegisterPuzzleArea(program.areas);
     RegisterMusicArea(program.areas);
+    RegisterWordsArea(program.areas);
 }
 
 } // namespace ludora

@@ -5,6 +5,7 @@
 #include "shell/UMain.h"
 
 #include "activities/chinese/ChineseRoutes.h"
+#include "activities/english/WordsRoutes.h"
 #include "activities/maths/MathsRoutes.h"
 #include "activities/music/MusicRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
@@ -34,6 +35,7 @@ const std::vector<WindowRoute>& WindowRoutes() {
         AddMathsRoutes(all);
         AddPuzzleRoutes(all);
         AddMusicRoutes(all);
+        AddWordsRoutes(all);
         return all;
     }();
     return routes;

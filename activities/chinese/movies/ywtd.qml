@@ -18,7 +18,8 @@ Movie {
         { command: "btndzg", text: "弟子规", subtitle: "读读想想", emoji: "1f4dc" },
         { command: "btnthgs", text: "童话故事", subtitle: "听故事", emoji: "1f3f0" },
         { command: "btnyygs", text: "寓言故事", subtitle: "小道理", emoji: "1f98a" },
-        { command: "btnywyx", text: "语文游戏", subtitle: "玩一玩", emoji: "1f3b2" }
+        { command: "btnywyx", text: "语文游戏", subtitle: "玩一玩", emoji: "1f3b2" },
+        { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" }
     ]
 
     SkyBackground {}
@@ -34,9 +35,10 @@ Movie {
         command: "btnExit"
     }
 
-    // The doors fill rows of up to four (three while there are few), each
-    // row centred, so a new door is one more line in the list above.
-    readonly property int columns: doors.length <= 6 ? 3 : 4
+    // The doors fill rows of up to four (three while there are few, five
+    // when there are many), each row centred, so a new door is one more line
+    // in the list above.
+    readonly property int columns: doors.length <= 6 ? 3 : doors.length <= 12 ? 4 : 5
     readonly property int rows: Math.ceil(doors.length / columns)
     readonly property real gap: 24
     readonly property real tileWidth: Math.min(202, (width - 56 - (columns - 1) * gap) / columns)
