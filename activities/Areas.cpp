@@ -3,6 +3,7 @@
 #include "activities/chinese/ChineseArea.h"
 #include "activities/english/EnglishArea.h"
 #include "activities/creative/CreativeArea.h"
+#include "activities/english/WordsArea.h"
 #include "activities/maths/MathsArea.h"
 #include "activities/music/MusicArea.h"
 #include "activities/pictures/PictureArea.h"
@@ -19,6 +20,7 @@ void RegisterAreas(Program& program) {
     RegisterMusicArea(program.areas);
     RegisterEnglishArea(program.areas);
     RegisterCreativeArea(program.areas);
+    RegisterWordsArea(program.areas);
 }
 
 } // namespace ludora

@@ -7,6 +7,7 @@
 #include "activities/chinese/ChineseRoutes.h"
 #include "activities/english/EnglishRoutes.h"
 #include "activities/creative/CreativeRoutes.h"
+#include "activities/english/WordsRoutes.h"
 #include "activities/maths/MathsRoutes.h"
 #include "activities/music/MusicRoutes.h"
 #include "activities/pictures/PictureRoutes.h"
@@ -38,6 +39,7 @@ const std::vector<WindowRoute>& WindowRoutes() {
         AddMusicRoutes(all);
         AddEnglishRoutes(all);
         AddCreativeRoutes(all);
+        AddWordsRoutes(all);
         return all;
     }();
     return routes;

@@ -35,6 +35,7 @@ class Tfrm_PubForm;
 class Tfrmywtd;
 class Tfrmdzg;
 class Tfrmszj;
+class Tfrmcuoci;
 
 // What the program gets from the machine.
 struct Platform {
@@ -113,6 +114,7 @@ public:
     QPointer<Tfrmywtd> frmywtd;
     QPointer<Tfrmdzg> frmdzg;
     QPointer<Tfrmszj> frmszj;
+    QPointer<Tfrmcuoci> frmcuoci;
 
 private:
     Platform platform_;

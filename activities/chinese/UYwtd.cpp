@@ -7,6 +7,7 @@
 #include "activities/chinese/Uszj.h"
 #include "activities/chinese/Uxcy.h"
 #include "activities/chinese/uxhz.h"
+#include "activities/english/UZHLX.h"
 #include "activities/pictures/UKtrwAll.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
@@ -92,8 +93,9 @@ void Tfrmywtd::FlashbgFSCommand(const QString& command, const QString& args) {
         OpenPictureTopic(QStringLiteral("动动脑"));
     } else if (command == QLatin1String("btnbkzs")) {
         OpenPictureTopic(QStringLiteral("百科知识"));
+    } else if (command == QLatin1String("btnzhlx")) {
+        OpenWindow(CreateForm<Tfrmzhlx>(program, this, QStringLiteral("语文")));
     }
-    // The comprehensive exercise comes with the work that builds its window.
 }
 
 } // namespace ludora

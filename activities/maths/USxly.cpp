@@ -1,6 +1,7 @@
 #include "activities/maths/USxly.h"
 
 #include "activities/chinese/Udzg.h"
+#include "activities/english/UZHLX.h"
 #include "activities/maths/UGuanCha.h"
 #include "activities/maths/ULdgz.h"
 #include "activities/maths/USdxx.h"
@@ -44,10 +45,10 @@ void Tfrmsxly::FlashbgFSCommand(const QString& command, const QString& args) {
         OpenWindow(CreateForm<Tfrmldgz>(program, this));
     else if (command == QLatin1String("btngcyxx"))
         OpenWindow(CreateForm<TfrmGuanCha>(program, this));
+    else if (command == QLatin1String("btnzhlx"))
+        OpenWindow(CreateForm<Tfrmzhlx>(program, this, QStringLiteral("数学")));
     else if (const StoryList* list = StoryListOpenedBy(QStringLiteral("frmsxly"), command))
         OpenStoryList(*this, list->hint, list->name);
-    // The comprehensive exercise belongs to another area; its door stays shut
-    // until that window exists, so the park never leaves the screen for nothing.
 }
 
 } // namespace ludora

@@ -1,7 +1,7 @@
 import QtQuick
 
 // The doors of a corner: tiles in rows of up to four (three while there are
-// few), each row centred below the heading, so a new door is one more entry
+// few, five when there are many), each row centred below the heading, so a new door is one more entry
 // in `doors` ({ command, text, subtitle, emoji }).
 Item {
     id: grid
@@ -11,7 +11,7 @@ Item {
 
     anchors.fill: parent
 
-    readonly property int columns: doors.length <= 6 ? 3 : 4
+    readonly property int columns: doors.length <= 6 ? 3 : doors.length <= 12 ? 4 : 5
     readonly property int rows: Math.ceil(doors.length / columns)
     readonly property real gap: 24
     readonly property real tileWidth: Math.min(202, (width - 56 - (columns - 1) * gap) / columns)

@@ -44,8 +44,9 @@ TEST_F(CornerTest, EveryLessonWindowLeavesTheCornerOffScreenUntilItCloses) {
     const struct {
         const char* command;
         const char* caption;
-    } children[] = {{"btnxpy", "学拼音"}, {"btnxgs", "学古诗"}, {"btnxhz", "学汉字"},
-                    {"btnxcy", "学成语"}, {"btnrkl", "绕口令"}, {"btnszj", "三字经"}};
+    } children[] = {{"btnxpy", "学拼音"},   {"btnxgs", "学古诗"}, {"btnxhz", "学汉字"},
+                    {"btnxcy", "学成语"},   {"btnrkl", "绕口令"}, {"btnszj", "三字经"},
+                    {"btnzhlx", "综合练习"}};
     OpenCorner();
     const QPoint place(program->frmywtd->Left(), program->frmywtd->Top());
     for (const auto& child : children) {
@@ -67,7 +68,7 @@ TEST_F(CornerTest, EveryLessonWindowLeavesTheCornerOffScreenUntilItCloses) {
         EXPECT_EQ(QPoint(program->frmywtd->Left(), program->frmywtd->Top()), place);
     }
     // Words the corner does not know, or whose windows do not exist, change nothing.
-    for (const char* word : {"btndzg", "btnzhlx", "BTNXPY", ""}) {
+    for (const char* word : {"btndzg", "BTNXPY", ""}) {
         Corner().Raise(QLatin1String(word));
         EXPECT_FALSE(program->frmywtd->tim_form.isActive()) << word;
         EXPECT_TRUE(OnScreen(program->frmywtd)) << word;

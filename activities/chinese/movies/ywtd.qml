@@ -18,7 +18,8 @@ Movie {
         { command: "btndzg", text: "弟子规", subtitle: "读读想想", emoji: "1f4dc" },
         { command: "btnthgs", text: "童话故事", subtitle: "听故事", emoji: "1f3f0" },
         { command: "btnyygs", text: "寓言故事", subtitle: "小道理", emoji: "1f98a" },
-        { command: "btnywyx", text: "语文游戏", subtitle: "玩一玩", emoji: "1f3b2" }
+        { command: "btnywyx", text: "语文游戏", subtitle: "玩一玩", emoji: "1f3b2" },
+        { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" }
     ]
 
     SkyBackground {}

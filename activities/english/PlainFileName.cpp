@@ -1,0 +1,15 @@
+#include "activities/english/PlainFileName.h"
+
+namespace ludora {
+
+bool PlainFileName(const QString& name) {
+    if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+} // namespace ludora

@@ -1,0 +1,28 @@
+#include "activities/english/WordsRoutes.h"
+
+#include "activities/chinese/UYwtd.h"
+#include "activities/english/UZHLX.h"
+#include "activities/maths/USxly.h"
+#include "shell/Program.h"
+
+namespace ludora {
+namespace {
+
+StageForm* ChineseCorner(Program& p) {
+    return p.frmywtd;
+}
+
+} // namespace
+
+void AddWordsRoutes(std::vector<WindowRoute>& routes) {
+    const WindowStep exercise{LiveWindow<Tfrmzhlx>, "btnzhlx", "btnexit"};
+    routes.push_back({"comprehensive exercise", {exercise}, true});
+    routes.push_back({"park's comprehensive exercise",
+                      {{LiveWindow<Tfrmsxly>, "btnSXLY", "btnexit"}, exercise},
+                      true});
+    routes.push_back({"Chinese corner's comprehensive exercise",
+                      {{ChineseCorner, "btnYWTD", "btnExit"}, exercise},
+                      true});
+}
+
+} // namespace ludora
