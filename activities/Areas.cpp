@@ -1,8 +1,8 @@
 #include "activities/Areas.h"
 
 #include "activities/chinese/ChineseArea.h"
-#include "activities/english/EnglishArea.h"
 #include "activities/creative/CreativeArea.h"
+#include "activities/english/EnglishArea.h"
 #include "activities/english/WordsArea.h"
 #include "activities/maths/MathsArea.h"
 #include "activities/music/MusicArea.h"

@@ -5,8 +5,8 @@
 #include "shell/UMain.h"
 
 #include "activities/chinese/ChineseRoutes.h"
-#include "activities/english/EnglishRoutes.h"
 #include "activities/creative/CreativeRoutes.h"
+#include "activities/english/EnglishRoutes.h"
 #include "activities/english/WordsRoutes.h"
 #include "activities/maths/MathsRoutes.h"
 #include "activities/music/MusicRoutes.h"
