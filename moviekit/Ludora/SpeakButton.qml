@@ -2,8 +2,9 @@ import QtQuick
 
 // A card to press inside a lesson: it speaks, replays or highlights something
 // in the movie itself and raises no stage command (lesson stages share their
-// window's command table). Children draw custom content over the card.
-Item {
+// window's command table). Children draw custom content over the card. Like
+// every part a child can press, it takes Tab, Enter and Space.
+Pressable {
     id: button
     property string label: ""
     property int fontSize: 30
@@ -14,13 +15,12 @@ Item {
 
     width: 120
     height: 64
-    Accessible.role: Accessible.Button
-    Accessible.name: label
-    Accessible.onPressAction: activated()
+    text: label
+    onClicked: activated()
 
     Box {
         anchors.fill: parent
-        anchors.topMargin: area.pressed ? 3 : 0
+        anchors.topMargin: button.pressed ? 3 : 0
         radius: Math.min(width, height) * 0.22
         color: button.lit ? Qt.lighter(Theme.sun, 1.15) : button.color
         borderColor: button.lit ? Theme.orange : Qt.darker(button.color, 1.25)
@@ -35,11 +35,5 @@ Item {
         text: button.label
         color: Qt.colorEqual(button.color, "white") || button.lit ? Theme.ink : "white"
         font.pixelSize: button.fontSize
-    }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: button.activated()
     }
 }

@@ -41,12 +41,25 @@ Movie {
 }
 )";
 
+// A lesson's speaking card does its work inside the movie; here it reports
+// through the movie so the test can see it.
+const char* kSpeaking = R"(
+import QtQuick
+import Ludora 1.0
+Movie {
+    id: m
+    SpeakButton { objectName: "say"; x: 40; y: 40; label: "读一读"; onActivated: m.command("said", "") }
+    CommandButton { x: 300; y: 40; width: 160; height: 60; command: "a"; text: "A" }
+}
+)";
+
 class KitKeyboard : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
         Write("parts.dll", kParts);
         Write("leaving.dll", kLeaving);
+        Write("speaking.dll", kSpeaking);
         QObject::connect(stage, &Stage::FSCommand, [this](const QString& word, const QString& a) {
             commands.append(a.isEmpty() ? word : word + u' ' + a);
         });
@@ -130,6 +143,19 @@ TEST_F(KitKeyboard, EnterAndSpacePressTheFocusedPart) {
         Keys(c.keys);
         EXPECT_EQ(commands, c.raised);
     }
+}
+
+TEST_F(KitKeyboard, ALessonsSpeakingCardTakesTabEnterAndSpace) {
+    LoadMovie("speaking.dll");
+    Keys({kTab});
+    EXPECT_EQ(Focused(), QStringLiteral("say"));
+    Keys({Qt::Key_Return, Qt::Key_Space, kTab, Qt::Key_Return});
+    // The card raises no stage command of its own, only what the lesson does.
+    EXPECT_EQ(commands, QStringList({"said", "said", "a"}));
+    QAccessibleInterface* card = Accessible("say");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->role(), QAccessible::Button);
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("读一读"));
 }
 
 TEST_F(KitKeyboard, EscapePressesTheWayBackFromAnywhere) {
