@@ -8,7 +8,8 @@ import Ludora
 Movie {
     id: movie
 
-    property string Topic: ""
+    // The window's "Topic" (a name a property cannot have): the riddle.
+    property string topic: ""
     property string strkey: ""
     property string strbig: ""
     property string stra: ""
@@ -24,6 +25,7 @@ Movie {
     // A new riddle arrives with its sentence: fresh cards.
     onVariableChanged: function(name, value) {
         if (name === "Topic") {
+            movie.topic = value
             movie.solved = false
             movie.marks = ["", "", "", ""]
         }
@@ -88,7 +90,7 @@ Movie {
             minimumPixelSize: Theme.body
             font.pixelSize: 30
             lineHeight: 1.1
-            text: movie.Topic
+            text: movie.topic
             color: Theme.ink
             Accessible.role: Accessible.StaticText
             Accessible.name: text
