@@ -409,7 +409,7 @@ Movie {
 
     CommandButton {
         objectName: "turn"
-        x: 430; y: 404; width: 100; height: 60
+        x: 430; y: 396; width: 100; height: 76
         text: "转一转"
         emoji: "1f504"
         color: Theme.blue
@@ -418,7 +418,7 @@ Movie {
     }
     CommandButton {
         objectName: "flip"
-        x: 540; y: 404; width: 100; height: 60
+        x: 540; y: 396; width: 100; height: 76
         text: "翻一翻"
         emoji: "2194"
         color: Theme.green
@@ -427,7 +427,7 @@ Movie {
     }
     CommandButton {
         objectName: "hint"
-        x: 650; y: 404; width: 100; height: 60
+        x: 650; y: 396; width: 100; height: 76
         text: "提示"
         emoji: "1f4a1"
         color: Theme.orange
