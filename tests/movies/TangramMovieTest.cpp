@@ -27,12 +27,12 @@ protected:
     QVariant Call(const char* function, const QVariant& a = {}, const QVariant& b = {}) {
         QVariant result;
         if (!b.isValid() && !a.isValid())
-            QMetaObject::invokeMethod(Root(), function, Q_RETURN_ARG(QVariant, result));
+            QMetaObject::invokeMethod(Board(), function, Q_RETURN_ARG(QVariant, result));
         else if (!b.isValid())
-            QMetaObject::invokeMethod(Root(), function, Q_RETURN_ARG(QVariant, result),
+            QMetaObject::invokeMethod(Board(), function, Q_RETURN_ARG(QVariant, result),
                                       Q_ARG(QVariant, a));
         else
-            QMetaObject::invokeMethod(Root(), function, Q_RETURN_ARG(QVariant, result),
+            QMetaObject::invokeMethod(Board(), function, Q_RETURN_ARG(QVariant, result),
                                       Q_ARG(QVariant, a), Q_ARG(QVariant, b));
         return result;
     }
@@ -52,8 +52,9 @@ protected:
         Call("setPose", piece, FromPose(pose));
         return Call("drop", piece).toBool();
     }
-    int Int(const char* name) const { return Root()->property(name).toInt(); }
-    bool Bool(const char* name) const { return Root()->property(name).toBool(); }
+    QQuickItem* Board() const { return Find(QStringLiteral("tangram")); }
+    int Int(const char* name) const { return Board()->property(name).toInt(); }
+    bool Bool(const char* name) const { return Board()->property(name).toBool(); }
     // A free piece of the place's kind, lying in the tray.
     int PieceFor(int place) {
         const QString kind = Call("placeKind", place).toString();
@@ -74,7 +75,7 @@ protected:
 };
 
 TEST_F(TangramMovie, EveryFigureIsOneTheSevenPiecesMakeWithoutOverlapping) {
-    const int count = Call("figureCount").toInt();
+    const int count = Int("figureCount");
     EXPECT_GE(count, 12);
     for (int n = 0; n < count; ++n)
         EXPECT_EQ(Call("figureProblem", n).toString(), QString()) << n;
@@ -138,7 +139,7 @@ TEST_F(TangramMovie, APieceSnapsOnlyIntoAPlaceOfItsKindTurnedTheSameWayAndNearEn
 }
 
 TEST_F(TangramMovie, AFigureIsCompleteWithAllSevenAndTheLastEndsOnTheReward) {
-    const int count = Call("figureCount").toInt();
+    const int count = Int("figureCount");
     QQuickItem* next = Find(QStringLiteral("nextFigure"));
     ASSERT_NE(next, nullptr);
     EXPECT_FALSE(next->isVisible());
@@ -202,6 +203,49 @@ TEST_F(TangramMovie, TheButtonsTurnFlipAndHintAndTheWayBackIsThere) {
     Click(QStringLiteral("hint"));
     EXPECT_EQ(Call("placeKind", Int("hintPlace")).toString(), QStringLiteral("P"));
     CheckDoors({{"btnexit", "返回"}});
+}
+
+// The list 七巧板 of the story window: each lesson lays the figure it is named
+// after and ends on its reward.
+using TangramLessons = MovieTest;
+
+TEST_F(TangramLessons, EachLessonIsTheFigureOfItsNameAndEndsOnTheReward) {
+    for (int n = 1; n <= 12; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(Load(QStringLiteral("Data/RES/qqb/%1.dat").arg(n)));
+        Wait(100);
+        QQuickItem* board = Find(QStringLiteral("tangram"));
+        ASSERT_NE(board, nullptr);
+        const QString title = Root()->property("title").toString();
+        EXPECT_TRUE(ShowsText(title));
+        EXPECT_EQ(QStringLiteral("拼") + board->property("figure").toMap().value("name").toString(),
+                  title);
+        for (int place = 0; place < 7; ++place) {
+            QVariant pose, kind, laid;
+            QMetaObject::invokeMethod(board, "placePose", Q_RETURN_ARG(QVariant, pose),
+                                      Q_ARG(QVariant, place));
+            QMetaObject::invokeMethod(board, "placeKind", Q_RETURN_ARG(QVariant, kind),
+                                      Q_ARG(QVariant, place));
+            for (int piece = 0; piece < 7; ++piece) {
+                QVariant pieceKind, at;
+                QMetaObject::invokeMethod(board, "pieceKind", Q_RETURN_ARG(QVariant, pieceKind),
+                                          Q_ARG(QVariant, piece));
+                QMetaObject::invokeMethod(board, "placeOf", Q_RETURN_ARG(QVariant, at),
+                                          Q_ARG(QVariant, piece));
+                if (pieceKind != kind || at.toInt() >= 0)
+                    continue;
+                QMetaObject::invokeMethod(board, "setPose", Q_ARG(QVariant, piece),
+                                          Q_ARG(QVariant, pose));
+                QMetaObject::invokeMethod(board, "drop", Q_RETURN_ARG(QVariant, laid),
+                                          Q_ARG(QVariant, piece));
+                break;
+            }
+            EXPECT_TRUE(laid.toBool()) << place;
+        }
+        EXPECT_TRUE(board->property("figureDone").toBool());
+        EXPECT_TRUE(ShowsText(QStringLiteral("拼好啦！")));
+        EXPECT_TRUE(TakeCommands().isEmpty());
+    }
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST(PuzzleContent, AWholeGameOfShapePuzzlePicturesIsThereAndDraws) {
 
 TEST(PuzzleContent, TheCampMoviesAndSoundsAreThere) {
     for (const char* movie : {"DLL/YZXL.dll", "DLL/PTX.Dll", "DLL/jzw.dll", "DLL/jyl.dll",
-                              "DLL/BAS3.dll", "DLL/cyc.dll", "systxt/QQB.dat", "systxt/Tangram.js"})
+                              "DLL/BAS3.dll", "DLL/cyc.dll", "systxt/QQB.dat"})
         EXPECT_TRUE(QFileInfo(Data(QLatin1String(movie))).isFile()) << movie;
     for (const char* sound : {"biaoti/jylcgsm", "biaoti/zbt", "bguse/guoguan"})
         EXPECT_EQ(SoundProblem(Data(QStringLiteral("Sound/%1.mp3").arg(QLatin1String(sound)))),
