@@ -1,6 +1,6 @@
 #include "activities/english/ExerciseQuestions.h"
 
-#include "activities/english/PlainFileName.h"
+#include "content/PlainFileName.h"
 #include "content/UReadXML.h"
 
 namespace ludora {

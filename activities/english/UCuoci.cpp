@@ -1,7 +1,7 @@
 #include "activities/english/UCuoci.h"
 
-#include "activities/english/PlainFileName.h"
 #include "activities/english/WrongWordTally.h"
+#include "content/PlainFileName.h"
 #include "shell/Program.h"
 #include "shell/USound.h"
 

@@ -1,8 +1,10 @@
 #include "activities/puzzles/UYzxly.h"
 
+#include "activities/puzzles/UCyc.h"
 #include "activities/puzzles/UJyl.h"
 #include "activities/puzzles/UJzw.h"
 #include "activities/puzzles/UPtx.h"
+#include "activities/puzzles/UQqb.h"
 #include "activities/puzzles/UZbt.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
@@ -44,6 +46,10 @@ void Tfrmyzxly::FlashbgFSCommand(const QString& command, const QString& args) {
         OpenGame(CreateForm<Tfrmjyl>(program, this));
     } else if (command == QLatin1String("btnzbt")) {
         OpenGame(CreateForm<Tfrmzbt>(program, this));
+    } else if (command == QLatin1String("btncyc")) {
+        OpenGame(CreateForm<Tfrmcyc>(program, this));
+    } else if (command == QLatin1String("btnqqb")) {
+        OpenGame(CreateForm<Tfrmqqb>(program, this));
     } else if (command == QLatin1String("btnjzw") || command == QLatin1String("btncmy")) {
         if (frmjzw) {
             // The open window keeps its content until it is closed: switching

@@ -6,7 +6,7 @@
 #include "ToolTestSupport.h"
 
 #include "activities/english/ExerciseQuestions.h"
-#include "activities/english/PlainFileName.h"
+#include "content/PlainFileName.h"
 #include "content/UReadXML.h"
 #include "tools/content/ContentTable.h"
 #include "tools/content/CountingPicture.h"

@@ -36,8 +36,9 @@ TEST(StoryContent, EveryFilledListReachesItsCountWithAMoviePerLesson) {
         const char* list;
         int atLeast;
     } counts[] = {
-        {"童话故事", 12}, {"寓言故事", 12},  {"弟子规", 25},   {"语文游戏", 8},    {"数学游戏", 8},
-        {"图形天地", 8},  {"空间与方位", 8}, {"英语故事", 12}, {"轻松说口语", 12}, {"趣味游戏", 8},
+        {"童话故事", 12},   {"寓言故事", 12}, {"弟子规", 25},    {"语文游戏", 8},
+        {"数学游戏", 8},    {"图形天地", 8},  {"空间与方位", 8}, {"英语故事", 12},
+        {"轻松说口语", 12}, {"趣味游戏", 8},  {"七巧板", 12},
     };
     for (const auto& c : counts) {
         const QString list = QString::fromUtf8(c.list);

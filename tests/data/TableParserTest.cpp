@@ -152,6 +152,9 @@ TEST(TableParser, SafePaths) {
         EXPECT_FALSE(IsSafeRelativePath(QString::fromUtf8(bad))) << bad;
     EXPECT_FALSE(IsSafeFileName(QStringLiteral("a/b")));
     EXPECT_TRUE(IsSafeFileName(QStringLiteral("ice cream")));
+    // A riddle sentence names its reading: 80 characters fit, 81 do not.
+    EXPECT_TRUE(IsSafeFileName(QString(80, QChar(u'谜'))));
+    EXPECT_FALSE(IsSafeFileName(QString(81, QChar(u'谜'))));
 }
 
 } // namespace

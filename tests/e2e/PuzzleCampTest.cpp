@@ -1,9 +1,10 @@
 // From the main menu through the puzzle camp on the real program and its real
 // movies: a shape puzzle picture solved by dragging its pieces with the mouse,
-// a brain teaser and the next, and home again.
+// a brain teaser and the next, a picture riddle answered, and home again.
 #include "EndToEndFixture.h"
 
 #include "activities/WindowRoutes.h"
+#include "activities/puzzles/UCyc.h"
 #include "activities/puzzles/UJzw.h"
 #include "activities/puzzles/UPtx.h"
 #include "activities/puzzles/UYzxly.h"
@@ -79,6 +80,25 @@ TEST_F(EndToEnd, ThePuzzleCampAShapePuzzleATeaserAndHomeAgain) {
     EXPECT_FALSE(Variable(teasers, "txttopic").trimmed().isEmpty());
     Press(teasers, "btnexit");
     ASSERT_TRUE(WaitFor([&] { return OnScreen(camp); }));
+
+    // A picture riddle from the real table: its right picture brings the next.
+    Press(camp, "btncyc");
+    Tfrmcyc* riddles = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        riddles = ShowingWindow<Tfrmcyc>(*program);
+        return riddles && OnScreen(riddles) && !OnScreen(camp);
+    }));
+    ASSERT_GE(riddles->LVList.size(), 40);
+    const int riddle = riddles->Shown;
+    ASSERT_GE(riddle, 0);
+    const auto key = QStringLiteral("ABCD").indexOf(riddles->LVList[riddle].key);
+    ASSERT_GE(key, 0);
+    Press(riddles, QStringLiteral("choice%1").arg(key).toLatin1().constData());
+    ASSERT_TRUE(riddles->tim_chuti.isActive());
+    riddles->tim_chutiTimer();
+    EXPECT_NE(riddles->Shown, riddle);
+    Press(riddles, "btnexit");
+    ASSERT_TRUE(WaitFor([&] { return OnScreen(camp) && !ShowingWindow<Tfrmcyc>(*program); }));
 
     Press(camp, "btnexit");
     EXPECT_TRUE(OnScreen(main));

@@ -19,7 +19,53 @@ TEST_F(PuzzleMovies, CampRaisesEveryDoor) {
                 {"btnzbt", "找不同"},
                 {"btnjzw", "急转弯"},
                 {"btncmy", "猜谜语"},
+                {"btncyc", "猜一猜"},
+                {"btnqqb", "七巧板"},
                 {"btnexit", "返回"}});
+}
+
+TEST_F(PuzzleMovies, PictureRiddlesTakeWrongCardsUntilTheRightOneAndThenNoMore) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/DLL/cyc.dll")));
+    const QString pictures = BuildProgramFolder() + QStringLiteral("Data/picture/Cyc/");
+    const auto show = [&](const QString& topic, const char* key) {
+        stage().SetVariable(QStringLiteral("strkey"), QLatin1String(key));
+        stage().SetVariable(QStringLiteral("strbig"), pictures + QStringLiteral("猜动物.png"));
+        const char* names[] = {"stra", "strb", "strc", "strd"};
+        const char* things[] = {"小狗", "小猫", "兔子", "熊猫"};
+        for (int i = 0; i < 4; ++i)
+            stage().SetVariable(QLatin1String(names[i]),
+                                pictures + QString::fromUtf8(things[i]) + QStringLiteral(".png"));
+        stage().SetVariable(QStringLiteral("Topic"), topic);
+        Wait(100);
+    };
+    show(QStringLiteral("一身毛，四条腿，见了生人汪汪叫。"), "A");
+    EXPECT_TRUE(ShowsText(QStringLiteral("一身毛，四条腿，见了生人汪汪叫。")));
+    CheckDoors({{"btnspeek", "听一听"}, {"btntype", "重新开始"}});
+
+    Click(QStringLiteral("choice2"));
+    Click(QStringLiteral("choice1"));
+    EXPECT_EQ(TakeCommands(),
+              (QStringList{QStringLiteral("btn_wrong"), QStringLiteral("btn_wrong")}));
+    Click(QStringLiteral("choice0"));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright")});
+    // Solved: the cards rest until the next riddle.
+    EXPECT_FALSE(Find(QStringLiteral("choice3"))->isEnabled());
+    EXPECT_EQ(AccessibleName(Find(QStringLiteral("choice0"))), QStringLiteral("第一张"));
+
+    show(QStringLiteral("长耳朵，短尾巴，爱吃萝卜和青菜。"), "C");
+    EXPECT_TRUE(Find(QStringLiteral("choice0"))->isEnabled());
+    Click(QStringLiteral("choice2"));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright")});
+
+    // No riddle: nothing to choose, the way back still there.
+    stage().SetVariable(QStringLiteral("strkey"), QString());
+    for (const char* name : {"strbig", "stra", "strb", "strc", "strd"})
+        stage().SetVariable(QLatin1String(name), QString());
+    stage().SetVariable(QStringLiteral("Topic"),
+                        QStringLiteral("谜语还没有准备好，请稍后再来玩吧。"));
+    Wait(100);
+    EXPECT_FALSE(Find(QStringLiteral("choice0"))->isEnabled());
+    CheckDoors({{"btnexit", "返回"}});
 }
 
 TEST_F(PuzzleMovies, ShapePuzzleStartsPreviewsOnlyInAGameAndCountsDown) {

@@ -1,12 +1,15 @@
 // The camp's content in the generated Data/: the full teaser and riddle
 // tables, each question with its recording, every riddle saying what to guess,
-// enough shape-puzzle pictures for a whole game, and the movies.
+// the picture riddles with their pictures and readings, enough shape-puzzle
+// pictures for a whole game, and the movies.
 #include "SoundFiles.h"
 
+#include "content/PlainFileName.h"
 #include "content/UReadXML.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
@@ -57,6 +60,46 @@ TEST(PuzzleContent, EveryRiddleSaysWhatToGuessInBrackets) {
         EXPECT_TRUE(category.match(riddle).hasMatch()) << riddle.toStdString();
 }
 
+TEST(PuzzleContent, EveryPictureRiddleHasItsKeyPicturesAndReading) {
+    const QString file = Data(QStringLiteral("XML/cyc.xml"));
+    ContentDocument document;
+    ASSERT_TRUE(document.Load(file));
+    const auto column = [&document](const char* attribute) {
+        return ListAttributeOf(document, QStringLiteral("list"), QLatin1String(attribute), true);
+    };
+    const QStringList sentences = column("CYCTopic");
+    const QStringList keys = column("SKey");
+    const QStringList bigs = column("BigPic");
+    const QStringList pictures[4] = {column("PicA"), column("PicB"), column("PicC"),
+                                     column("PicD")};
+    EXPECT_GE(sentences.size(), 40);
+    const auto pictureProblem = [](const QString& name) {
+        if (!PlainFileName(name))
+            return QStringLiteral("no plain file name: ") + name;
+        const QImage image(Data(QStringLiteral("picture/Cyc/%1.png").arg(name)));
+        return image.isNull() ? QStringLiteral("no picture: ") + name : QString();
+    };
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < sentences.size(); ++i) {
+        const QString& sentence = sentences[i];
+        SCOPED_TRACE(sentence.toStdString());
+        EXPECT_FALSE(seen.contains(sentence));
+        seen.insert(sentence);
+        // The sentence names its reading, so it must be a plain file name.
+        ASSERT_TRUE(PlainFileName(sentence));
+        EXPECT_EQ(SoundProblem(Data(QStringLiteral("Sound/biaoti/%1.mp3").arg(sentence))),
+                  QString());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[ABCD]$")).match(keys.value(i)).hasMatch());
+        EXPECT_EQ(pictureProblem(bigs.value(i)), QString());
+        QSet<QString> four;
+        for (const QStringList& slot : pictures) {
+            EXPECT_EQ(pictureProblem(slot.value(i)), QString());
+            four.insert(slot.value(i));
+        }
+        EXPECT_EQ(four.size(), 4) << "the same picture twice";
+    }
+}
+
 TEST(PuzzleContent, AWholeGameOfShapePuzzlePicturesIsThereAndDraws) {
     for (int n = 1; n <= 12; ++n) {
         const QString path = Data(QStringLiteral("picture/ptx/%1.svg").arg(n));
@@ -70,8 +113,8 @@ TEST(PuzzleContent, AWholeGameOfShapePuzzlePicturesIsThereAndDraws) {
 }
 
 TEST(PuzzleContent, TheCampMoviesAndSoundsAreThere) {
-    for (const char* movie :
-         {"DLL/YZXL.dll", "DLL/PTX.Dll", "DLL/jzw.dll", "DLL/jyl.dll", "DLL/BAS3.dll"})
+    for (const char* movie : {"DLL/YZXL.dll", "DLL/PTX.Dll", "DLL/jzw.dll", "DLL/jyl.dll",
+                              "DLL/BAS3.dll", "DLL/cyc.dll", "systxt/QQB.dat"})
         EXPECT_TRUE(QFileInfo(Data(QLatin1String(movie))).isFile()) << movie;
     for (const char* sound : {"biaoti/jylcgsm", "biaoti/zbt", "bguse/guoguan"})
         EXPECT_EQ(SoundProblem(Data(QStringLiteral("Sound/%1.mp3").arg(QLatin1String(sound)))),

@@ -1,4 +1,6 @@
 #include "tools/content/ContentTable.h"
+
+#include "content/PlainFileName.h"
 #include "tools/content/CountingPicture.h"
 #include "tools/content/Pictures.h"
 
@@ -288,6 +290,9 @@ bool IsXmlName(const QString& name) {
 
 bool IsSafeFileName(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    // The program refuses to look up longer names (PlainFileName).
+    if (name.toUtf8().size() > kLongestFileName)
         return false;
     for (const QChar c : name)
         if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)

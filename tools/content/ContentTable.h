@@ -65,7 +65,7 @@ bool IsXmlName(const QString& name);
 // A path below an output folder: relative, '/'-separated, no "." or ".." parts,
 // no control characters or backslashes.
 bool IsSafeRelativePath(const QString& path);
-// One file name part (no '/').
+// One file name part (no '/'), short enough to be a file name with an extension.
 bool IsSafeFileName(const QString& name);
 
 } // namespace ludora::content

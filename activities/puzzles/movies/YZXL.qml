@@ -11,10 +11,12 @@ Movie {
         { command: "btnjyl", text: "记忆力", subtitle: "翻一翻", emoji: "1f9e0" },
         { command: "btnzbt", text: "找不同", subtitle: "找一找", emoji: "1f50d" },
         { command: "btnjzw", text: "急转弯", subtitle: "动动脑", emoji: "1f914" },
-        { command: "btncmy", text: "猜谜语", subtitle: "猜一猜", emoji: "2753" }
+        { command: "btncmy", text: "猜谜语", subtitle: "猜一猜", emoji: "2753" },
+        { command: "btncyc", text: "猜一猜", subtitle: "看图猜", emoji: "1f5bc" },
+        { command: "btnqqb", text: "七巧板", subtitle: "拼一拼", emoji: "1f537" }
     ]
-    // Doors in rows of at most four, centred.
-    readonly property int perRow: games.length > 4 ? 3 : 4
+    // Doors in rows of at most four, centred; five or six go three and three.
+    readonly property int perRow: games.length === 5 || games.length === 6 ? 3 : 4
     readonly property int doorWidth: 150
     readonly property int doorHeight: 160
     readonly property int gap: 24

@@ -1,9 +1,11 @@
-#include "activities/english/PlainFileName.h"
+#include "content/PlainFileName.h"
 
 namespace ludora {
 
 bool PlainFileName(const QString& name) {
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.toUtf8().size() > kLongestFileName)
         return false;
     for (const QChar c : name) {
         if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
