@@ -27,6 +27,17 @@ int Random::draw(int a, int b) {
     return a + draw(b - a);
 }
 
+QList<int> Random::Order(int n) {
+    QList<int> left;
+    for (int i = 0; i < n; ++i)
+        left.append(i);
+    QList<int> order;
+    order.reserve(left.size());
+    while (!left.isEmpty())
+        order.append(left.takeAt(draw(static_cast<int>(left.size()))));
+    return order;
+}
+
 Random& ProgramRandom() {
     static Random random(SystemClock());
     return random;

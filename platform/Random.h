@@ -2,6 +2,7 @@
 // The one pseudo-random generator of the program. Windows reseed it from the
 // clock before many questions; tests seed it (and give it a manual clock) to
 // make draws repeatable.
+#include <QList>
 #include <QtGlobal>
 
 namespace ludora {
@@ -20,6 +21,8 @@ public:
     int draw(int n);
     // Uniform integer a <= x < b; b <= x < a when a > b; a when a == b.
     int draw(int a, int b);
+    // 0..n-1 in a random order: each place drawn from the numbers still left.
+    QList<int> Order(int n);
 
     void SetClock(const Clock& clock) { clock_ = &clock; }
 

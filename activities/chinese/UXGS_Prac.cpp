@@ -42,14 +42,9 @@ QList<TfrmXGS_Prac::Question> TfrmXGS_Prac::ReadQuestions(const QString& file) {
 void TfrmXGS_Prac::FormShow() {
     ApplyScreenMode();
     LVList = ReadQuestions(program.DataFile(QStringLiteral("Data/XML/学古诗练习.xml")));
-    QList<int> pool;
-    for (int i = 0; i < LVList.size(); ++i)
-        pool.append(i);
     Random& random = program.random();
     random.Randomize();
-    Order.clear();
-    while (!pool.isEmpty())
-        Order.append(pool.takeAt(random.draw(static_cast<int>(pool.size()))));
+    Order = random.Order(static_cast<int>(LVList.size()));
     Position = 0;
     ShowQuestion();
     Flashbg->SetFocus();

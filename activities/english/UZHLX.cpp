@@ -108,12 +108,7 @@ void Tfrmzhlx::cmblistChange() {
     LVList = ReadExerciseQuestions(program.DataFile(ExerciseFile(Subject, category)));
     Random& random = program.random();
     random.Randomize();
-    QList<int> pool;
-    for (int i = 0; i < LVList.size(); ++i)
-        pool.append(i);
-    QuestionOrder.clear();
-    while (!pool.isEmpty())
-        QuestionOrder.append(pool.takeAt(random.draw(static_cast<int>(pool.size()))));
+    QuestionOrder = random.Order(static_cast<int>(LVList.size()));
     QuestionPos = 0;
     shown_ = -1;
     awaiting_ = false;

@@ -103,12 +103,7 @@ void Tfrmldgz::LoadQuestions() {
     LVList = ReadQuestions(program.DataFile(kFile));
     Random& random = program.random();
     random.Randomize();
-    QList<int> pool;
-    for (int i = 0; i < LVList.size(); ++i)
-        pool.append(i);
-    Order.clear();
-    while (!pool.isEmpty())
-        Order.append(pool.takeAt(random.draw(static_cast<int>(pool.size()))));
+    Order = random.Order(static_cast<int>(LVList.size()));
     // Unaskable questions are left out once here, so that a pass with none
     // left cannot ask "once more?" for ever.
     Order.removeIf([this](int row) { return !Askable(LVList[row]); });

@@ -59,12 +59,7 @@ void Tfrmcyc::Load() {
     }
     Random& random = program.random();
     random.Randomize();
-    QList<int> pool;
-    for (int i = 0; i < LVList.size(); ++i)
-        pool.append(i);
-    Order.clear();
-    while (!pool.isEmpty())
-        Order.append(pool.takeAt(random.draw(static_cast<int>(pool.size()))));
+    Order = random.Order(static_cast<int>(LVList.size()));
 }
 
 QString Tfrmcyc::PictureUrl(const QString& name) const {

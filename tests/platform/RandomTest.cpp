@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -51,6 +52,27 @@ TEST_F(RandomTest, TwoBoundDrawFollowsTheOrderOfItsBounds) {
         for (size_t v = 0; v < seen.size(); ++v)
             EXPECT_TRUE(seen[v]) << c.a << "," << c.b << " never drew " << c.low + int(v);
     }
+}
+
+TEST_F(RandomTest, OrderHoldsEachNumberOnceAndFollowsTheSeed) {
+    for (const int n : {-3, 0, 1, 2, 7, 54}) {
+        random.Seed(31);
+        const QList<int> order = random.Order(n);
+        QList<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        QList<int> expected;
+        for (int i = 0; i < n; ++i)
+            expected.append(i);
+        EXPECT_EQ(sorted, expected) << "n=" << n;
+        random.Seed(31);
+        EXPECT_EQ(random.Order(n), order) << "n=" << n;
+    }
+    // Not the identity for a long list: the draws really shuffle.
+    random.Seed(5);
+    QList<int> identity;
+    for (int i = 0; i < 54; ++i)
+        identity.append(i);
+    EXPECT_NE(random.Order(54), identity);
 }
 
 TEST_F(RandomTest, SameSeedSameSequence) {
