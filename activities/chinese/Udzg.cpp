@@ -33,7 +33,7 @@ const std::vector<StoryList>& StoryLists() {
         List("数学游戏", "sxyx", "frmsxly", "btnsxyx"),
         List("数学讲堂", "sxjt", "frmsxly", "btnsxjt"),
         List("图形天地", "txtd", "frmsxly", "btntxtd"),
-        List("七巧板", "qqb", "", ""),
+        List("七巧板", "qqb", "frmyzxly", "btnqqbxx"),
         List("空间与方位", "kjyfw", "frmsxly", "btnkjyfw"),
     };
     return lists;

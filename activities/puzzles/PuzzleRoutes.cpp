@@ -1,5 +1,6 @@
 #include "activities/puzzles/PuzzleRoutes.h"
 
+#include "activities/chinese/Udzg.h"
 #include "activities/puzzles/UCyc.h"
 #include "activities/puzzles/UJyl.h"
 #include "activities/puzzles/UJzw.h"
@@ -24,6 +25,7 @@ void AddPuzzleRoutes(std::vector<WindowRoute>& routes) {
     routes.push_back(
         {"picture riddles", {kCamp, {LiveWindow<Tfrmcyc>, "btncyc", "btnexit"}}, true});
     routes.push_back({"tangram", {kCamp, {LiveWindow<Tfrmqqb>, "btnqqb", "btnexit"}}, true});
+    routes.push_back({"tangram lessons", {kCamp, {StoryListWindow, "btnqqbxx", "btnexit"}}, false});
     routes.push_back({"brain teasers", {kCamp, {LiveWindow<Tfrmjzw>, "btnjzw", "btnexit"}}, false});
     routes.push_back({"riddles", {kCamp, {LiveWindow<Tfrmjzw>, "btncmy", "btnexit"}}, false});
 }

@@ -1,5 +1,6 @@
 #include "activities/puzzles/UYzxly.h"
 
+#include "activities/chinese/Udzg.h"
 #include "activities/puzzles/UCyc.h"
 #include "activities/puzzles/UJyl.h"
 #include "activities/puzzles/UJzw.h"
@@ -59,6 +60,8 @@ void Tfrmyzxly::FlashbgFSCommand(const QString& command, const QString& args) {
                                                                       : Tfrmjzw::Content::Riddles);
             OpenGame(frmjzw);
         }
+    } else if (const StoryList* list = StoryListOpenedBy(QStringLiteral("frmyzxly"), command)) {
+        OpenStoryList(*this, list->hint, list->name);
     }
 }
 

@@ -21,6 +21,7 @@ TEST_F(PuzzleMovies, CampRaisesEveryDoor) {
                 {"btncmy", "猜谜语"},
                 {"btncyc", "猜一猜"},
                 {"btnqqb", "七巧板"},
+                {"btnqqbxx", "学七巧板"},
                 {"btnexit", "返回"}});
 }
 

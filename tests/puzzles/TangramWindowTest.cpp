@@ -3,6 +3,7 @@
 // back.
 #include "PuzzleFixture.h"
 
+#include "activities/chinese/Udzg.h"
 #include "activities/puzzles/UQqb.h"
 #include "activities/puzzles/UYzxly.h"
 
@@ -33,6 +34,25 @@ TEST_F(TangramWindowTest, HostsItsMovieIgnoresOtherCommandsAndBringsTheCampBack)
     // Made anew at every opening.
     OpenFromCamp("btnqqb");
     EXPECT_NE(Showing<Tfrmqqb>(), nullptr);
+}
+
+// The tangram lessons are the story list 七巧板, opened from the camp and
+// going back to it.
+TEST_F(TangramWindowTest, TheCampOpensTheTangramLessonsAndGetsThemBack) {
+    program->frmdzg = CreateForm<Tfrmdzg>(*program);
+    OpenCamp();
+    OpenFromCamp("btnqqbxx");
+    Tfrmdzg* lessons = program->frmdzg;
+    EXPECT_TRUE(OnScreen(lessons));
+    EXPECT_FALSE(OnScreen(camp));
+    EXPECT_EQ(lessons->windowTitle(), QStringLiteral("七巧板"));
+    EXPECT_EQ(lessons->FolderCode, QStringLiteral("qqb"));
+    EXPECT_EQ(lessons->ReturnWindow(), camp);
+
+    StageOf(lessons).Raise(QStringLiteral("btnexit"));
+    Settle();
+    EXPECT_FALSE(lessons->Visible());
+    EXPECT_TRUE(OnScreen(camp));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ Movie {
         { command: "btnjzw", text: "急转弯", subtitle: "动动脑", emoji: "1f914" },
         { command: "btncmy", text: "猜谜语", subtitle: "猜一猜", emoji: "2753" },
         { command: "btncyc", text: "猜一猜", subtitle: "看图猜", emoji: "1f5bc" },
-        { command: "btnqqb", text: "七巧板", subtitle: "拼一拼", emoji: "1f537" }
+        { command: "btnqqb", text: "七巧板", subtitle: "拼一拼", emoji: "1f537" },
+        { command: "btnqqbxx", text: "学七巧板", subtitle: "跟着拼", emoji: "1f4d6" }
     ]
     // Doors in rows of at most four, centred; five or six go three and three.
     readonly property int perRow: games.length === 5 || games.length === 6 ? 3 : 4
