@@ -61,6 +61,17 @@ TfrmABCKeyboard::TfrmABCKeyboard(Program& program_, Tfrmkxxzm* menu)
     strip.setColor(QPalette::WindowText, Qt::white);
     strip.setColor(QPalette::ButtonText, Qt::white);
     pnl_bottom->setPalette(strip);
+    // On the dark strip the style's own indicators read the wrong way round (a
+    // white disc looks chosen) and the time list shows white on white.
+    pnl_bottom->setStyleSheet(QStringLiteral(
+        "QRadioButton { color: white; spacing: 8px; }"
+        "QRadioButton::indicator { width: 18px; height: 18px; border-radius: 11px;"
+        " border: 3px solid white; background: transparent; }"
+        "QRadioButton::indicator:checked { background: #ffd166; }"
+        "QRadioButton:focus { text-decoration: underline; }"
+        "QComboBox { color: #333333; background: white; border-radius: 6px; padding: 2px 8px; }"
+        "QComboBox QAbstractItemView { color: #333333; background: white;"
+        " selection-background-color: #ffd166; selection-color: #333333; }"));
 
     lblstate = new QLabel(pnl_bottom);
     lblstate->setObjectName(QStringLiteral("lblstate"));
