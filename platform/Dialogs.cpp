@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 
 namespace ludora {
 
@@ -24,9 +25,12 @@ int QtDialogs::ShowModal(QDialog& dialog) {
 }
 
 QString QtDialogs::OpenPicture(QWidget* owner, const QString& title) {
+    // Cameras name their files in capitals, and the filter is case-sensitive
+    // here; start where a parent keeps pictures.
     return QFileDialog::getOpenFileName(
-        owner, title, QString(),
-        QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif);;所有文件 (*)"));
+        owner, title, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+        QStringLiteral("图片 (*.png *.jpg *.jpeg *.bmp *.gif *.PNG *.JPG *.JPEG *.BMP *.GIF);;"
+                       "所有文件 (*)"));
 }
 
 bool QtDialogs::OpenWebPage(const QUrl& url) {
