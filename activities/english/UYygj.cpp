@@ -3,6 +3,7 @@
 #include "activities/chinese/Udzg.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
+#include "activities/english/UZHLX.h"
 #include "activities/music/UYYZZL.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
@@ -26,12 +27,17 @@ StageForm* EnglishSongs(Tfrmyygj& corner) {
     return songs;
 }
 
+StageForm* EnglishExercise(Tfrmyygj& corner) {
+    return CreateForm<Tfrmzhlx>(corner.program, &corner, QStringLiteral("英语"));
+}
+
 // One line per door whose window exists; a word not here does nothing, so the
 // corner never leaves the screen for a window that is not there.
 const std::pair<const char*, std::function<StageForm*(Tfrmyygj&)>> kDoors[] = {
     {"btnkxxzm", Fresh<Tfrmkxxzm>},
     {"btngwdyb", Fresh<Tfrmxyb>},
     {"btnyweg", EnglishSongs},
+    {"btnzhlx", EnglishExercise},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "activities/english/WordsRoutes.h"
 
 #include "activities/chinese/UYwtd.h"
+#include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
 #include "activities/maths/USxly.h"
 #include "shell/Program.h"
@@ -22,6 +23,9 @@ void AddWordsRoutes(std::vector<WindowRoute>& routes) {
                       true});
     routes.push_back({"Chinese corner's comprehensive exercise",
                       {{ChineseCorner, "btnYWTD", "btnExit"}, exercise},
+                      true});
+    routes.push_back({"English corner's comprehensive exercise",
+                      {{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"}, exercise},
                       true});
 }
 

@@ -9,6 +9,7 @@
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
 #include "activities/english/UYygj.h"
+#include "activities/english/UZHLX.h"
 #include "activities/music/UYYZZL.h"
 #include "platform/audio/AudioLibrary.h"
 #include "shell/UMain.h"
@@ -41,7 +42,7 @@ TEST_F(CornerTest, TheMenuOpensTheCornerAndOnlyItsExitClosesIt) {
     EXPECT_FALSE(OnScreen(program->frmMain));
     EXPECT_TRUE(StageOf(corner).Movie().endsWith(QStringLiteral("Data/DLL/GJENG.dll")));
     EXPECT_EQ(corner->windowTitle(), QStringLiteral("英语广角"));
-    for (const char* word : {"btnexit", "BTNEXIT", "btnzhlx", "btnkljdc", "btnddp", ""}) {
+    for (const char* word : {"btnexit", "BTNEXIT", "btnkljdc", "btnddp", ""}) {
         StageOf(corner).Raise(QLatin1String(word));
         EXPECT_TRUE(OnScreen(corner)) << word;
         EXPECT_FALSE(corner->tim_form.isActive()) << word;
@@ -66,6 +67,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         {"btnkxxzm", "开心学字母", "btnexit"}, {"btngwdyb", "跟我读音标", "btnexit"},
         {"btnyweg", "音乐转转乐", "btnexit"},  {"btngsxs", "英语故事", "btnexit"},
         {"btnqssky", "轻松说口语", "btnexit"}, {"btnqwyx", "趣味游戏", "btnexit"},
+        {"btnzhlx", "综合练习", "btnexit"},
     };
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);
@@ -90,6 +92,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
     EXPECT_EQ(Alive<Tfrmkxxzm>(), 0);
     EXPECT_EQ(Alive<Tfrmyyzzl>(), 0);
     EXPECT_EQ(Alive<Tfrmxyb>(), 0);
+    EXPECT_EQ(Alive<Tfrmzhlx>(), 0);
 }
 
 TEST_F(CornerTest, HappyLettersPausesTheMusicAndSilencesItsLessonForTheExercises) {

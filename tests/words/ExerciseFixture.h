@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 
 #include "activities/english/UCuoci.h"
+#include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
 #include "activities/maths/USxly.h"
 #include "content/U_Info.h"
@@ -76,11 +77,14 @@ protected:
         program = &fixture.MakeProgram();
         program->frmMain = CreateForm<TfrmMain>(*program);
         program->frminfo = new Tfrminfo(*program);
-        program->areas.CreateLastingWindows(70, *program);
-        program->areas.CreateLastingWindows(90, *program);
-        for (FakeStage* s : fixture.stages.Stages())
+        for (const int step : {55, 70, 90})
+            program->areas.CreateLastingWindows(step, *program);
+        for (FakeStage* s : fixture.stages.Stages()) {
             if (auto* w = qobject_cast<Tfrmsxly*>(s->Owner()))
                 park = w;
+            if (auto* w = qobject_cast<Tfrmyygj*>(s->Owner()))
+                english = w;
+        }
         program->frmMain->Show();
     }
 
@@ -127,6 +131,7 @@ protected:
     ProgramFixture fixture;
     Program* program = nullptr;
     Tfrmsxly* park = nullptr;
+    Tfrmyygj* english = nullptr;
 };
 
 } // namespace ludora::testing

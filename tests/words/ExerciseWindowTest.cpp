@@ -13,23 +13,30 @@ namespace ludora::testing {
 namespace {
 
 TEST_F(ExerciseTest, EachOpenerGivesItsSubjectAndIsBroughtBackOnClose) {
-    for (const QString& subject :
-         {QStringLiteral("百科"), QStringLiteral("数学"), QStringLiteral("语文")})
+    for (const QString& subject : {QStringLiteral("百科"), QStringLiteral("数学"),
+                                   QStringLiteral("语文"), QStringLiteral("英语")})
         WriteQuestions(subject, 0, Numbered(3, subject));
     MakeProgram();
     ASSERT_NE(park, nullptr);
+    ASSERT_NE(english, nullptr);
     struct Case {
         StageForm* opener;
+        const char* menuCommand; // that brings the opener on screen
+        const char* closeCommand;
         const char* hint;
         const char* subject;
         int categories;
     };
-    const Case cases[] = {{nullptr, "百科", "百科", 3}, {park, "数学", "数学", 11}};
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, "百科", "百科", 3},
+        {park, "btnSXLY", "btnexit", "数学", "数学", 11},
+        {english, "btnYYGJ", "btnExit", "英语", "英语", 3},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subject);
         StageForm* opener = c.opener ? c.opener : program->frmMain.data();
         if (c.opener) {
-            Stage(program->frmMain).Raise(QStringLiteral("btnSXLY"));
+            Stage(program->frmMain).Raise(QLatin1String(c.menuCommand));
             program->frmMain->tim_formTimer();
         }
         const int left = opener->Left();
@@ -50,7 +57,7 @@ TEST_F(ExerciseTest, EachOpenerGivesItsSubjectAndIsBroughtBackOnClose) {
         FreeClosed();
         EXPECT_EQ(Opened<Tfrmzhlx>(), nullptr);
         if (c.opener)
-            Stage(park).Raise(QStringLiteral("btnexit"));
+            Stage(c.opener).Raise(QLatin1String(c.closeCommand));
     }
     // Any hint the window does not know is the main menu's "百科".
     for (const char* hint : {"美术", "", "english"})
