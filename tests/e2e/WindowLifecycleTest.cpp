@@ -29,6 +29,16 @@ namespace {
 constexpr int kWarmCycles = 3;
 constexpr int kCycles = 9;
 
+// How many more of a class the many openings may leave than the few. The
+// scene's picture cache and each view's renderer free pictures and their
+// textures on their own timers and frames, so a loaded machine sees a few
+// more or fewer of them at any moment; a leak leaves at least one more per
+// opening, six over the extra openings. Everything else must not grow at all.
+int Slack(const QString& className) {
+    const bool picture = className.contains(QLatin1String("Texture"));
+    return picture ? kCycles - kWarmCycles - 1 : 0;
+}
+
 std::string Describe(const QMap<QString, int>& survivors) {
     std::string text;
     for (auto it = survivors.begin(); it != survivors.end(); ++it)
@@ -85,7 +95,7 @@ TEST_P(WindowLifecycle, WhatOpeningsLeaveAliveDoesNotGrowWithTheirNumber) {
     const QMap<QString, int> few = survivorsOf(kWarmCycles);
     const QMap<QString, int> many = survivorsOf(kCycles);
     for (auto it = many.begin(); it != many.end(); ++it)
-        EXPECT_LE(it.value(), few.value(it.key()))
+        EXPECT_LE(it.value(), few.value(it.key()) + Slack(it.key()))
             << Route().name << ": " << it.key().toStdString() << " piles up over " << kCycles
             << " openings; left alive:\n"
             << Describe(many);
