@@ -3,6 +3,7 @@
 #include "platform/DataPaths.h"
 #include "platform/stage/MovieEngine.h"
 #include "platform/stage/StageAccessibility.h"
+#include "platform/stage/StageView.h"
 #include "platform/stage/StageViewPool.h"
 
 #include <QFileInfo>
@@ -51,7 +52,7 @@ QmlStage::QmlStage(QWidget* parent) : Stage(parent) {
     Q_UNUSED(resources);
     view_ = StageViewPool::Take(parent);
     if (!view_) {
-        view_ = new QQuickWidget(&MovieEngine::Engine(), parent);
+        view_ = new StageView(&MovieEngine::Engine(), parent);
         view_->setResizeMode(QQuickWidget::SizeRootObjectToView);
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         view_->setFocusPolicy(Qt::StrongFocus);
