@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     ludora::bench::FirstPaint firstPaint;
     firstPaint.Arm(view);
     QQmlComponent component(view->engine());
-    component.setData(kMovie, QUrl(QStringLiteral("memory:/floor.qml")));
+    component.setData(kMovie, QUrl(QStringLiteral("qrc:/floor.qml")));
     view->setContent(component.url(), &component, component.create());
     window.resize(1280, 800);
     window.show();
