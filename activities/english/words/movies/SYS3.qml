@@ -28,13 +28,29 @@ Movie {
         text: "快乐记单词"
         color: Theme.blue
     }
-    Counter {
-        x: 350; y: 20
-        height: 48
-        label: "进度"
-        value: movie.clean(movie.str_cur)
-        emoji: "1f4dd"
-        accent: Theme.purple
+    // Which word of how many.
+    Box {
+        x: 372; y: 18
+        width: 250; height: 48
+        radius: 24
+        color: "white"
+        borderColor: Theme.purple
+        borderWidth: 3
+        visible: cur.text !== ""
+        KidText {
+            id: cur
+            anchors.fill: parent
+            anchors.margins: 6
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: movie.clean(movie.str_cur)
+            font.pixelSize: 24
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 16
+            color: Theme.purple
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
     }
     CloseButton {
         x: 768 - 14 - width; y: 8
@@ -177,13 +193,13 @@ Movie {
     Row {
         visible: !movie.catalogue
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 404
+        y: 398
         spacing: 6
-        CommandButton { width: 100; height: 60; command: "btnprev"; text: "上一个"; emoji: "2b05"; color: Theme.blue; fontSize: Theme.small }
-        CommandButton { width: 100; height: 60; command: "btnnext"; text: "下一个"; emoji: "27a1"; color: Theme.blue; fontSize: Theme.small }
+        CommandButton { width: 102; height: 74; iconAbove: true; command: "btnprev"; text: "上一个"; emoji: "2b05"; color: Theme.blue; fontSize: Theme.small }
+        CommandButton { width: 102; height: 74; iconAbove: true; command: "btnnext"; text: "下一个"; emoji: "27a1"; color: Theme.blue; fontSize: Theme.small }
         ToggleButton {
             id: auto
-            width: 104; height: 60
+            width: 102; height: 74
             command: "btnauto"
             label: "自动"
             onEmoji: "23f8"
@@ -191,11 +207,11 @@ Movie {
             onColor: Theme.purple
             fontSize: Theme.small
         }
-        CommandButton { width: 100; height: 60; command: "btndcsj"; text: "单词速记"; emoji: "26a1"; color: Theme.orange; fontSize: Theme.small }
-        CommandButton { width: 100; height: 60; command: "btnbcgg"; text: "本词巩固"; emoji: "1f9e9"; color: Theme.green; fontSize: Theme.small }
-        CommandButton { width: 100; height: 60; command: "btnkllx"; text: "单词练习"; emoji: "270f"; color: Theme.pink; fontSize: Theme.small }
+        CommandButton { width: 102; height: 74; iconAbove: true; command: "btndcsj"; text: "单词速记"; emoji: "23f1"; color: Theme.orange; fontSize: Theme.small }
+        CommandButton { width: 102; height: 74; iconAbove: true; command: "btnbcgg"; text: "本词巩固"; emoji: "1f9e9"; color: Theme.green; fontSize: Theme.small }
+        CommandButton { width: 102; height: 74; iconAbove: true; command: "btnkllx"; text: "单词练习"; emoji: "270f"; color: Theme.pink; fontSize: Theme.small }
         CommandButton {
-            width: 100; height: 60
+            width: 102; height: 74; iconAbove: true
             command: "btnmulu"; text: "目录"; emoji: "1f4da"; color: "#6d4c41"; fontSize: Theme.small
             onClicked: { auto.checked = false; movie.catalogue = true }
         }

@@ -142,9 +142,9 @@ Movie {
     // The shuffled letters.
     Flow {
         id: tray
-        x: 40; y: 346
-        width: 688
-        spacing: 10
+        width: Math.min(688, movie.tiles.length * 70)
+        x: (768 - width) / 2; y: 338
+        spacing: 8
         layoutDirection: Qt.LeftToRight
         Repeater {
             model: movie.tiles
