@@ -109,6 +109,27 @@ TEST_F(WordsTest, AWordShowsWithItsMovieSoundsAndSentences) {
     EXPECT_EQ(MainVar(w, "str_biaoti"), QStringLiteral("dog"));
 }
 
+TEST_F(WordsTest, TheListOpensAtTheLeftEdgeAndAPickShowsItsWord) {
+    WriteBook(ThreeWords());
+    Tfrmkljdc& w = Open();
+    EXPECT_TRUE(w.lbList->isHidden());
+    EXPECT_EQ(w.lbList->width(), 137);
+    EXPECT_EQ(w.lbList->x(), -1);
+    const struct {
+        int x;
+        bool shown;
+    } moves[] = {{9, true}, {5, true}, {10, false}, {200, false}, {0, true}};
+    for (const auto& m : moves) {
+        w.PointerAt(m.x);
+        EXPECT_EQ(!w.lbList->isHidden(), m.shown) << m.x;
+    }
+    w.lbList->SetItemIndex(1);
+    emit w.lbList->Click();
+    EXPECT_EQ(w.WordIndex, 1);
+    EXPECT_EQ(MainVar(w, "txt_English"), QStringLiteral("dog"));
+    EXPECT_DOUBLE_EQ(EffectSeconds(), WordSeconds(1));
+}
+
 TEST_F(WordsTest, SteppingStopsAtBothEndsWithItsBox) {
     WriteBook(ThreeWords());
     Tfrmkljdc& w = Open();
