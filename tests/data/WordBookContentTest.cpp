@@ -42,7 +42,7 @@ TEST(WordBookContent, EveryWordIsRealWithItsMeaningSoundsPictureAndMovie) {
     ASSERT_GE(Book().size(), 300);
     const auto dictionary = CmuDictionary();
     ASSERT_GT(dictionary.size(), 100000) << "cmu-pronouncing-dictionary is not installed";
-    QSet<QString> names; // file names under Sound/word, case folded
+    QHash<QString, QString> names; // file names under Sound/word: case folded -> as named
     QSet<QString> words;
     for (const WordEntry& e : Book()) {
         SCOPED_TRACE(e.english.toStdString());
@@ -60,11 +60,11 @@ TEST(WordBookContent, EveryWordIsRealWithItsMeaningSoundsPictureAndMovie) {
             EXPECT_TRUE(PlainFileName(name)) << name.toStdString();
             EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(name)))
                 << name.toStdString();
+            // Two names that differ only in case would be one file to the program.
+            const QString folded = name.toCaseFolded();
+            EXPECT_EQ(names.value(folded, name), name) << "collides with another name";
+            names.insert(folded, name);
         }
-        // A meaning may be the meaning of one word only; English and Chinese
-        // names never meet whatever their case.
-        EXPECT_FALSE(names.contains(e.english.toCaseFolded()));
-        names.insert(e.english.toCaseFolded());
         EXPECT_TRUE(Exists(QStringLiteral("Sound/EngLish/%1.mp3").arg(WordMovieName(e.english))));
     }
 }
