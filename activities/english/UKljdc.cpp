@@ -47,12 +47,14 @@ Tfrmkljdc::Tfrmkljdc(Program& program_, StageForm* corner)
     Opener = corner;
     lbList->setObjectName(QStringLiteral("lbList"));
     lbList->SetGUIStyle(lcgLowered);
-    lbList->SetItemHeight(56);
     lbList->SetColor(QColor(80, 80, 80));
     lbList->setAccessibleName(QStringLiteral("单词列表"));
     QFont listFont(QStringLiteral("微软雅黑"));
     listFont.setPixelSize(16);
     lbList->setFont(listFont);
+    // Rows taller than the text: big enough for a child's finger.
+    lbList->SetAutoItemHeight(false);
+    lbList->SetItemHeight(56);
     lbList->hide();
     connect(lbList, &TIListControl::Click, this, &Tfrmkljdc::lbListClick);
 

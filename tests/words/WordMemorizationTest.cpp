@@ -114,6 +114,7 @@ TEST_F(WordsTest, TheListOpensAtTheLeftEdgeAndAPickShowsItsWord) {
     Tfrmkljdc& w = Open();
     EXPECT_TRUE(w.lbList->isHidden());
     EXPECT_EQ(w.lbList->width(), 137);
+    EXPECT_EQ(w.lbList->ItemHeight(), 56);
     EXPECT_EQ(w.lbList->x(), -1);
     const struct {
         int x;
