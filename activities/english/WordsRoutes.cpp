@@ -1,6 +1,8 @@
 #include "activities/english/WordsRoutes.h"
 
 #include "activities/chinese/UYwtd.h"
+#include "activities/english/UBcgg.h"
+#include "activities/english/UKljdc.h"
 #include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
 #include "activities/maths/USxly.h"
@@ -26,6 +28,12 @@ void AddWordsRoutes(std::vector<WindowRoute>& routes) {
                       true});
     routes.push_back({"English corner's comprehensive exercise",
                       {{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"}, exercise},
+                      true});
+    const WindowStep corner{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"};
+    const WindowStep words{LiveWindow<Tfrmkljdc>, "btnkljdc", "btnexit"};
+    routes.push_back({"word memorization", {corner, words}, true});
+    routes.push_back({"word consolidation",
+                      {corner, words, {LiveWindow<Tfrmbcgg>, "btnbcgg", "btnexit"}},
                       true});
 }
 

@@ -105,8 +105,11 @@ TEST_F(ContentCheck, EveryTableReadsBackThroughTheProgramsReader) {
     ASSERT_FALSE(tables_->isEmpty());
     for (const ContentTable& table : *tables_) {
         const QString file = Data(QStringLiteral("XML/%1.xml").arg(table.listName));
+        QStringList marks; // filled by the tool from its recording
+        for (const RecordingDirective& d : table.recordings)
+            marks.append(d.marksColumn);
         for (const QString& column : table.header) {
-            if (ContentTable::IsSourceOnly(column))
+            if (ContentTable::IsSourceOnly(column) || marks.contains(column))
                 continue;
             QStringList stored;
             try {
@@ -153,6 +156,8 @@ TEST_F(ContentCheck, EverySoundAndPictureATableNamesIsThere) {
                     << table.file.toStdString() << ":" << row.line << ": " << path.toStdString();
             }
             for (const PictureDirective& d : table.pictures) {
+                if (table.Value(row, QStringLiteral("@picture")).isEmpty())
+                    continue; // made by another table
                 const QString path = Data(QStringLiteral("picture/%1/%2.%3")
                                               .arg(d.folder, table.Value(row, d.column), d.format));
                 EXPECT_EQ(PictureProblem(path), QString())

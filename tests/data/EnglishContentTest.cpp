@@ -15,6 +15,7 @@
 namespace ludora::content {
 namespace {
 
+using testing::CmuDictionary;
 using testing::GeneratedData;
 using testing::SourceDir;
 
@@ -72,23 +73,6 @@ TEST(EnglishContent, EveryLetterHasItsLessonNameWordAndPicture) {
         EXPECT_TRUE(Exists(QStringLiteral("picture/zm/%1.png").arg(word)));
     }
     EXPECT_FALSE(Exists(QStringLiteral("RES/zm/27.dat")));
-}
-
-// The CMU dictionary as word -> pronunciations (ARPAbet, stress digits kept).
-QHash<QString, QStringList> CmuDictionary() {
-    QHash<QString, QStringList> dictionary;
-    const QString text = QString::fromUtf8(testing::ReadAll(
-        SourceDir() +
-        QStringLiteral("/third_party/node_modules/cmu-pronouncing-dictionary/index.js")));
-    static const QRegularExpression entry(QStringLiteral("^\\s*\"([^\"]+)\": \"([^\"]+)\",?$"),
-                                          QRegularExpression::MultilineOption);
-    for (auto it = entry.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        QString word = m.captured(1);
-        word.remove(QRegularExpression(QStringLiteral("\\(\\d+\\)$")));
-        dictionary[word].append(m.captured(2));
-    }
-    return dictionary;
 }
 
 // The ARPAbet sequences a symbol may be spelled with in the (American) CMU

@@ -8,7 +8,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
@@ -54,6 +56,23 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(bytes);
+}
+
+// The CMU dictionary as word -> pronunciations (ARPAbet, stress digits kept).
+inline QHash<QString, QStringList> CmuDictionary() {
+    QHash<QString, QStringList> dictionary;
+    const QString text = QString::fromUtf8(
+        ReadAll(SourceDir() +
+                QStringLiteral("/third_party/node_modules/cmu-pronouncing-dictionary/index.js")));
+    static const QRegularExpression entry(QStringLiteral("^\\s*\"([^\"]+)\": \"([^\"]+)\",?$"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        QString word = m.captured(1);
+        word.remove(QRegularExpression(QStringLiteral("\\(\\d+\\)$")));
+        dictionary[word].append(m.captured(2));
+    }
+    return dictionary;
 }
 
 // The sample step across a loop's seam (last sample to first) against the

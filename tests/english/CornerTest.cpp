@@ -6,6 +6,7 @@
 #include "activities/english/UABCChoise.h"
 #include "activities/english/UABCGame.h"
 #include "activities/english/UABCKeyboard.h"
+#include "activities/english/UKljdc.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
 #include "activities/english/UYygj.h"
@@ -42,7 +43,7 @@ TEST_F(CornerTest, TheMenuOpensTheCornerAndOnlyItsExitClosesIt) {
     EXPECT_FALSE(OnScreen(program->frmMain));
     EXPECT_TRUE(StageOf(corner).Movie().endsWith(QStringLiteral("Data/DLL/GJENG.dll")));
     EXPECT_EQ(corner->windowTitle(), QStringLiteral("英语广角"));
-    for (const char* word : {"btnexit", "BTNEXIT", "btnkljdc", "btnddp", ""}) {
+    for (const char* word : {"btnexit", "BTNEXIT", "btnddp", ""}) {
         StageOf(corner).Raise(QLatin1String(word));
         EXPECT_TRUE(OnScreen(corner)) << word;
         EXPECT_FALSE(corner->tim_form.isActive()) << word;
@@ -67,7 +68,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         {"btnkxxzm", "开心学字母", "btnexit"}, {"btngwdyb", "跟我读音标", "btnexit"},
         {"btnyweg", "音乐转转乐", "btnexit"},  {"btngsxs", "英语故事", "btnexit"},
         {"btnqssky", "轻松说口语", "btnexit"}, {"btnqwyx", "趣味游戏", "btnexit"},
-        {"btnzhlx", "综合练习", "btnexit"},
+        {"btnzhlx", "综合练习", "btnexit"},    {"btnkljdc", "快乐记单词", "btnexit"},
     };
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);
@@ -84,7 +85,8 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         }
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->windowTitle(), QString::fromUtf8(door.caption));
-        StageOf(window).Raise(QLatin1String(door.closeWord));
+        // The window's own stage: some make smaller ones of their own.
+        static_cast<FakeStage*>(window->Flashbg)->Raise(QLatin1String(door.closeWord));
         EXPECT_TRUE(OnScreen(corner));
         EXPECT_EQ(QPoint(corner->Left(), corner->Top()), place);
         Settle();
@@ -93,6 +95,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
     EXPECT_EQ(Alive<Tfrmyyzzl>(), 0);
     EXPECT_EQ(Alive<Tfrmxyb>(), 0);
     EXPECT_EQ(Alive<Tfrmzhlx>(), 0);
+    EXPECT_EQ(Alive<Tfrmkljdc>(), 0);
 }
 
 TEST_F(CornerTest, HappyLettersPausesTheMusicAndSilencesItsLessonForTheExercises) {

@@ -143,6 +143,18 @@ private:
                                      "folder)")
                           .arg(words[1]));
             table_.movies.append({line, words[1], words[2]});
+        } else if (name == u"!recording") {
+            if (words.size() != 5) {
+                Error(line, QStringLiteral("\"!recording\" needs: <column> <voice> <output> "
+                                           "<marks column>"));
+                return;
+            }
+            const RecordingDirective d{line, words[1], words[2], words[3], words[4]};
+            if (!kVoices.contains(d.voice))
+                Error(line, QStringLiteral("unknown voice \"%1\"").arg(d.voice));
+            if (!IsSafeRelativePath(d.output))
+                Error(line, QStringLiteral("bad output \"%1\"").arg(d.output));
+            table_.recordings.append(d);
         } else {
             Error(line, QStringLiteral("unknown directive \"%1\"").arg(name));
         }
@@ -188,8 +200,9 @@ private:
         if (picture >= 0 && !table_.pictures.isEmpty()) {
             QString why;
             const QString& spec = row.values[picture];
-            if (IsCountingSpec(spec) ? !ParseCountingSpec(spec, &why)
-                                     : !ParsePictureSpec(spec, &why))
+            // An empty spec: this row's picture is made elsewhere.
+            if (!spec.isEmpty() && (IsCountingSpec(spec) ? !ParseCountingSpec(spec, &why)
+                                                         : !ParsePictureSpec(spec, &why)))
                 Error(line, why);
         }
         table_.rows.append(row);
@@ -216,6 +229,10 @@ private:
         }
         for (const PictureDirective& d : table_.pictures)
             CheckColumn(d.line, d.column, QStringLiteral("\"!picture\""));
+        for (const RecordingDirective& d : table_.recordings) {
+            CheckColumn(d.line, d.column, QStringLiteral("\"!recording\""));
+            CheckColumn(d.line, d.marksColumn, QStringLiteral("\"!recording\""));
+        }
         if (!table_.pictures.isEmpty() && table_.Column(QStringLiteral("@picture")) < 0)
             Error(headerLine_, QStringLiteral("\"!picture\" needs a \"@picture\" column"));
     }

@@ -27,6 +27,16 @@ struct PictureDirective {
     QString format = QStringLiteral("png");
 };
 
+// All values of one column spoken into one recording, and each row's place in
+// it written into another column.
+struct RecordingDirective {
+    int line = 0;
+    QString column;      // what is spoken
+    QString voice;       // as for !speech
+    QString output;      // under Data/
+    QString marksColumn; // filled with "from,to" marks
+};
+
 struct TableRow {
     int line = 0;
     QStringList values; // one per header column, escapes resolved
@@ -41,6 +51,7 @@ struct ContentTable {
     QList<SpeechDirective> speech;
     QList<PictureDirective> pictures;
     QList<MovieDirective> movies;
+    QList<RecordingDirective> recordings;
     QList<TableRow> rows;
 
     int Column(const QString& name) const { return static_cast<int>(header.indexOf(name)); }

@@ -8,6 +8,7 @@
 #include "tools/content/Melody.h"
 #include "tools/content/PhraseTable.h"
 #include "tools/content/Pictures.h"
+#include "tools/content/SentenceRecording.h"
 #include "tools/content/Singing.h"
 #include "tools/content/Speech.h"
 #include "tools/content/Synth.h"
@@ -131,6 +132,14 @@ private:
     }
 
     void PlanTable(const ContentTable& table) {
+        if (!table.recordings.isEmpty())
+            PlanRecordedTable(table);
+        else
+            PlanXml(table);
+        PlanRowFiles(table);
+    }
+
+    void PlanXml(const ContentTable& table) {
         const QByteArray xml = WriteContentXml(table);
         Job job;
         job.output = QStringLiteral("XML/%1.xml").arg(table.listName);
@@ -139,7 +148,48 @@ private:
         job.key = MakeKey({"xml", xml});
         job.build = [xml](const QString& path) { WriteBytes(path, xml); };
         Add(std::move(job));
+    }
 
+    // The marks are known only once the sentences are spoken: the list and the
+    // recording share one speaking, made by whichever job needs it first.
+    void PlanRecordedTable(const ContentTable& table) {
+        QByteArrayList xmlKey = {"recorded xml", WriteContentXml(table), SpeechRecipe().toUtf8()};
+        QList<std::pair<int, std::shared_ptr<SharedRecording>>> fills;
+        for (const RecordingDirective& d : table.recordings) {
+            QStringList texts;
+            for (const TableRow& row : table.rows)
+                texts.append(table.Value(row, d.column));
+            auto shared = std::make_shared<SharedRecording>(texts, d.voice);
+            fills.append({table.Column(d.marksColumn), shared});
+            const QString key = MakeKey({"recording", SpeechRecipe().toUtf8(), d.voice.toUtf8(),
+                                         texts.join(QChar(0)).toUtf8()});
+            xmlKey.append(key.toUtf8());
+            Job job;
+            job.output = d.output;
+            job.kind = QStringLiteral("speech");
+            job.origin = Origin(table.file, d.line);
+            job.key = key;
+            job.build = [shared](const QString& path) { WriteWav(shared->Get().audio, path); };
+            Add(std::move(job));
+        }
+        Job job;
+        job.output = QStringLiteral("XML/%1.xml").arg(table.listName);
+        job.kind = QStringLiteral("xml");
+        job.origin = table.file;
+        job.key = MakeKey(xmlKey);
+        job.build = [table, fills](const QString& path) {
+            ContentTable marked = table;
+            for (const auto& [column, shared] : fills) {
+                const QStringList& marks = shared->Get().marks;
+                for (qsizetype r = 0; r < marked.rows.size(); ++r)
+                    marked.rows[r].values[column] = marks.value(r);
+            }
+            WriteBytes(path, WriteContentXml(marked));
+        };
+        Add(std::move(job));
+    }
+
+    void PlanRowFiles(const ContentTable& table) {
         for (const SpeechDirective& d : table.speech) {
             for (const TableRow& row : table.rows) {
                 const QString name = table.Value(row, d.column);
@@ -168,6 +218,8 @@ private:
         const int pictureColumn = table.Column(QStringLiteral("@picture"));
         for (const PictureDirective& d : table.pictures) {
             for (const TableRow& row : table.rows) {
+                if (row.values[pictureColumn].isEmpty())
+                    continue;
                 const QString name = table.Value(row, d.column);
                 if (!IsSafeFileName(name)) {
                     Error(table.file, row.line,
@@ -403,6 +455,33 @@ private:
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
             throw BuildError(QStringLiteral("cannot write %1").arg(path));
     }
+
+    // One speaking of a recording's sentences for the jobs that need it.
+    class SharedRecording {
+    public:
+        SharedRecording(QStringList texts, QString voice)
+            : texts_(std::move(texts)), voice_(std::move(voice)) {}
+        const SentenceRecording& Get() {
+            QMutexLocker lock(&mutex_);
+            if (!result_ && error_.isEmpty()) {
+                try {
+                    result_ = MakeSentenceRecording(texts_, voice_);
+                } catch (const BuildError& e) {
+                    error_ = e.Message();
+                }
+            }
+            if (!result_)
+                throw BuildError(error_);
+            return *result_;
+        }
+
+    private:
+        QStringList texts_;
+        QString voice_;
+        QMutex mutex_;
+        std::optional<SentenceRecording> result_;
+        QString error_;
+    };
 
     QString repo_;
     Plan plan_;

@@ -13,7 +13,8 @@ Movie {
         { command: "btngsxs", text: "英语故事", subtitle: "听故事", emoji: "1f4d6" },
         { command: "btnqssky", text: "轻松说口语", subtitle: "说一说", emoji: "1f4ac" },
         { command: "btnqwyx", text: "趣味游戏", subtitle: "玩一玩", emoji: "1f3b2" },
-        { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" }
+        { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" },
+        { command: "btnkljdc", text: "快乐记单词", subtitle: "apple 苹果", emoji: "1f34e" }
     ]
 
     SkyBackground {}
