@@ -1,6 +1,7 @@
 #include "activities/english/WordsRoutes.h"
 
 #include "activities/chinese/UYwtd.h"
+#include "activities/english/UBqdc.h"
 #include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
 #include "activities/maths/USxly.h"
@@ -26,6 +27,10 @@ void AddWordsRoutes(std::vector<WindowRoute>& routes) {
                       true});
     routes.push_back({"English corner's comprehensive exercise",
                       {{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"}, exercise},
+                      true});
+    routes.push_back({"complete the word",
+                      {{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"},
+                       {LiveWindow<Tfrmbqdc>, "btnbqdc", "btnexit"}},
                       true});
 }
 
