@@ -6,6 +6,7 @@
 #include "activities/english/UABCChoise.h"
 #include "activities/english/UABCGame.h"
 #include "activities/english/UABCKeyboard.h"
+#include "activities/english/UBqdc.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
 #include "activities/english/UYygj.h"
@@ -67,7 +68,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         {"btnkxxzm", "开心学字母", "btnexit"}, {"btngwdyb", "跟我读音标", "btnexit"},
         {"btnyweg", "音乐转转乐", "btnexit"},  {"btngsxs", "英语故事", "btnexit"},
         {"btnqssky", "轻松说口语", "btnexit"}, {"btnqwyx", "趣味游戏", "btnexit"},
-        {"btnzhlx", "综合练习", "btnexit"},
+        {"btnzhlx", "综合练习", "btnexit"},    {"btnbqdc", "补全单词", "btnexit"},
     };
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);
@@ -93,6 +94,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
     EXPECT_EQ(Alive<Tfrmyyzzl>(), 0);
     EXPECT_EQ(Alive<Tfrmxyb>(), 0);
     EXPECT_EQ(Alive<Tfrmzhlx>(), 0);
+    EXPECT_EQ(Alive<Tfrmbqdc>(), 0);
 }
 
 TEST_F(CornerTest, HappyLettersPausesTheMusicAndSilencesItsLessonForTheExercises) {
