@@ -266,9 +266,11 @@ TEST_F(WordPracticeTest, CompleteTheWordPutsEachWordOnTheStage) {
         EXPECT_EQ(Var(&w, "allword"), firstPass[i]);
         EXPECT_EQ(Var(&w, "str_cur"), QStringLiteral("%1/6").arg(i + 1));
         Stage(&w).Raise(QStringLiteral("btnright"));
+        if (i == 5)
+            fixture.dialogs.QueueModal(QMessageBox::Cancel);
         w.Timer1Timer();
     }
-    EXPECT_EQ(fixture.dialogs.ModalCalls().size(), 2) << "the unanswered box is a cancel";
+    EXPECT_EQ(fixture.dialogs.ModalCalls().size(), 2);
     FreeClosed();
     EXPECT_EQ(Opened<Tfrmbqdc>(), nullptr);
     EXPECT_GE(english->Left(), 0) << "the corner is back";
