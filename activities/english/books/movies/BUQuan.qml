@@ -159,6 +159,22 @@ Movie {
             }
         }
         KidText {
+            objectName: "empty"
+            visible: !movie.hasWord
+            x: 228; y: 10
+            width: parent.width - x - 20
+            height: 140
+            text: "这本书里还没有单词，\n点箭头换一本试试吧！"
+            font.pixelSize: 34
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Theme.small
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.purple
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        KidText {
             objectName: "meaning"
             x: 228; y: 118
             width: parent.width - x - 20
@@ -195,6 +211,7 @@ Movie {
             }
             Counter {
                 objectName: "progress"
+                visible: movie.str_cur !== ""
                 width: 120; height: 48
                 title: "进度"
                 emoji: "1f4dd"
@@ -252,7 +269,8 @@ Movie {
     KidText {
         y: 456
         anchors.horizontalCenter: parent.horizontalCenter
-        text: movie.hasWord ? "选出空格里少了的字母" : "换一本单词书试试吧"
+        visible: movie.hasWord
+        text: "选出空格里少了的字母"
         font.pixelSize: Theme.small
         color: "#5a6470"
     }
