@@ -96,8 +96,9 @@ TEST_F(WordPracticeMovie, CompleteTheWordPickerNamesTheBookWanted) {
     EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("cmblist 1")});
     Click(QStringLiteral("cmblistPrior"));
     EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("cmblist 2")});
-    // Without a word the letter cards stay quiet.
+    // Without a word (an empty book) the movie says so and the letter cards stay quiet.
     AskLetter(QString(), QString(), QString(), {});
+    EXPECT_TRUE(ShowsText(QStringLiteral("这本书里还没有单词，\n点箭头换一本试试吧！")));
     Click(QStringLiteral("strb"));
     EXPECT_TRUE(TakeCommands().isEmpty());
 }
