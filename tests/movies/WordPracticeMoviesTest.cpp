@@ -4,11 +4,14 @@
 // wanted, and empty variables leave the movies working.
 #include "tests/movies/MovieHarness.h"
 
+#include <QTest>
+
 namespace ludora::testing {
 namespace {
 
 class WordPracticeMovie : public MovieTest {
 protected:
+    void Type(char key) { QTest::keyClick(static_cast<QmlStage&>(stage()).Widget(), key); }
     void Ask(const QString& prompt, int key, const QStringList& choices) {
         for (int i = 0; i < 4; ++i)
             stage().SetVariable(QStringLiteral("btn") + QChar(u'a' + i), choices.value(i));
@@ -58,7 +61,7 @@ TEST_F(WordPracticeMovie, PracticeJudgesAgainstTheKeyAndAsksForTheNextAfterARigh
         EXPECT_TRUE(ShowsText(c)) << c.toStdString();
     Click(QStringLiteral("btna"));
     EXPECT_TRUE(TakeCommands().isEmpty()) << "a wrong choice is the movie's own";
-    Click(QStringLiteral("btnc"));
+    Type('c');
     ASSERT_TRUE(WaitForCommand());
     EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btn")});
     // No question (a list too short): nothing to click, nothing raised.
@@ -84,6 +87,16 @@ TEST_F(WordPracticeMovie, CompleteTheWordJudgesOnceAndFillsTheGap) {
     EXPECT_TRUE(ShowsText(QStringLiteral("cat")));
     Click(QStringLiteral("strc"));
     EXPECT_TRUE(TakeCommands().isEmpty()) << "one verdict per word";
+
+    // Typing the letter chooses its card; escape is still the way back.
+    AskLetter(QStringLiteral("d__g"), QStringLiteral("dog"), QStringLiteral("d"),
+              {QStringLiteral("x"), QStringLiteral("u"), QStringLiteral("k"), QStringLiteral("o")});
+    Type('x');
+    EXPECT_TRUE(TakeCommands().isEmpty());
+    Type('o');
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnright")});
+    QTest::keyClick(static_cast<QmlStage&>(stage()).Widget(), Qt::Key_Escape);
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("btnexit")});
 }
 
 TEST_F(WordPracticeMovie, CompleteTheWordPickerNamesTheBookWanted) {

@@ -71,6 +71,19 @@ Movie {
         movie.command("cmblist", String(next))
     }
 
+    // Typing a letter chooses the card that shows it, as a click would.
+    Keys.onPressed: function(event) {
+        if (!movie.hasWord || movie.judged || event.text.length !== 1)
+            return
+        var i = movie.letters.indexOf(event.text)
+        if (i < 0 && event.text >= "1" && event.text <= "4")
+            i = Number(event.text) - 1
+        if (i < 0)
+            return
+        event.accepted = true
+        movie.choose(i)
+    }
+
     SkyBackground {}
     Heading {
         x: 28; y: 14

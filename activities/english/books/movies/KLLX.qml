@@ -52,6 +52,18 @@ Movie {
         }
     }
 
+    // The a..d and 1..4 keys choose the card with that letter, as a click would.
+    Keys.onPressed: function(event) {
+        var t = event.text.toLowerCase()
+        var i = t.length === 1 ? "abcd".indexOf(t) : -1
+        if (i < 0 && t.length === 1 && t >= "1" && t <= "4")
+            i = Number(t) - 1
+        if (i < 0)
+            return
+        event.accepted = true
+        movie.choose(i)
+    }
+
     SkyBackground {}
     Heading {
         x: 28; y: 14
