@@ -34,10 +34,15 @@ StageForm* EnglishExercise(Tfrmyygj& corner) {
 
 // One line per door whose window exists; a word not here does nothing, so the
 // corner never leaves the screen for a window that is not there.
+// clang-format off
 const std::pair<const char*, std::function<StageForm*(Tfrmyygj&)>> kDoors[] = {
-    {"btnkxxzm", Fresh<Tfrmkxxzm>}, {"btngwdyb", Fresh<Tfrmxyb>}, {"btnyweg", EnglishSongs},
-    {"btnzhlx", EnglishExercise},   {"btnbqdc", Fresh<Tfrmbqdc>},
+    {"btnkxxzm", Fresh<Tfrmkxxzm>},
+    {"btngwdyb", Fresh<Tfrmxyb>},
+    {"btnyweg", EnglishSongs},
+    {"btnzhlx", EnglishExercise},
+    {"btnbqdc", Fresh<Tfrmbqdc>},
 };
+// clang-format on
 } // namespace
 
 Tfrmyygj::Tfrmyygj(Program& program_)
