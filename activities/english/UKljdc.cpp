@@ -2,6 +2,7 @@
 
 #include "activities/english/SentenceMarks.h"
 #include "activities/english/UBcgg.h"
+#include "activities/english/UKllx.h"
 #include "content/PlainFileName.h"
 #include "controls/uIListControl.h"
 #include "platform/Dialogs.h"
@@ -473,7 +474,11 @@ void Tfrmkljdc::FlashbgFSCommand(const QString& command, const QString& args) {
         Getrec(QStringLiteral("next"));
     } else if (command == QLatin1String("btnkllx")) {
         AutoPlay = false;
-        // The word choice practice opens here (hint "EngLish_Word_1").
+        auto* practice = CreateForm<Tfrmkllx>(program, this, QStringLiteral("EngLish_Word_1"));
+        // Coming back shows the current word again, which makes its stage anew.
+        connect(practice, &StageForm::Closed, this, &Tfrmkljdc::lbListClick);
+        OpenWindow(practice);
+        RemoveWordStage();
     } else if (command == QLatin1String("btnbcgg")) {
         AutoPlay = false;
         OpenWindow(CreateForm<Tfrmbcgg>(program, this));

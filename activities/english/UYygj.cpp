@@ -1,6 +1,7 @@
 #include "activities/english/UYygj.h"
 
 #include "activities/chinese/Udzg.h"
+#include "activities/english/UBqdc.h"
 #include "activities/english/UKljdc.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
@@ -34,10 +35,16 @@ StageForm* EnglishExercise(Tfrmyygj& corner) {
 
 // One line per door whose window exists; a word not here does nothing, so the
 // corner never leaves the screen for a window that is not there.
+// clang-format off
 const std::pair<const char*, std::function<StageForm*(Tfrmyygj&)>> kDoors[] = {
-    {"btnkxxzm", Fresh<Tfrmkxxzm>}, {"btngwdyb", Fresh<Tfrmxyb>},   {"btnyweg", EnglishSongs},
-    {"btnzhlx", EnglishExercise},   {"btnkljdc", Fresh<Tfrmkljdc>},
+    {"btnkxxzm", Fresh<Tfrmkxxzm>},
+    {"btngwdyb", Fresh<Tfrmxyb>},
+    {"btnyweg", EnglishSongs},
+    {"btnzhlx", EnglishExercise},
+    {"btnkljdc", Fresh<Tfrmkljdc>},
+    {"btnbqdc", Fresh<Tfrmbqdc>},
 };
+// clang-format on
 } // namespace
 
 Tfrmyygj::Tfrmyygj(Program& program_)

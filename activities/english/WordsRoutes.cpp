@@ -2,7 +2,9 @@
 
 #include "activities/chinese/UYwtd.h"
 #include "activities/english/UBcgg.h"
+#include "activities/english/UBqdc.h"
 #include "activities/english/UKljdc.h"
+#include "activities/english/UKllx.h"
 #include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
 #include "activities/maths/USxly.h"
@@ -35,6 +37,11 @@ void AddWordsRoutes(std::vector<WindowRoute>& routes) {
     routes.push_back({"word consolidation",
                       {corner, words, {LiveWindow<Tfrmbcgg>, "btnbcgg", "btnexit"}},
                       true});
+    routes.push_back({"word choice practice",
+                      {corner, words, {LiveWindow<Tfrmkllx>, "btnkllx", "btnExit"}},
+                      true});
+    routes.push_back(
+        {"complete the word", {corner, {LiveWindow<Tfrmbqdc>, "btnbqdc", "btnexit"}}, true});
 }
 
 } // namespace ludora

@@ -6,6 +6,7 @@
 #include "activities/english/UABCChoise.h"
 #include "activities/english/UABCGame.h"
 #include "activities/english/UABCKeyboard.h"
+#include "activities/english/UBqdc.h"
 #include "activities/english/UKljdc.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
@@ -69,6 +70,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         {"btnyweg", "音乐转转乐", "btnexit"},  {"btngsxs", "英语故事", "btnexit"},
         {"btnqssky", "轻松说口语", "btnexit"}, {"btnqwyx", "趣味游戏", "btnexit"},
         {"btnzhlx", "综合练习", "btnexit"},    {"btnkljdc", "快乐记单词", "btnexit"},
+        {"btnbqdc", "补全单词", "btnexit"},
     };
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);
@@ -96,6 +98,7 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
     EXPECT_EQ(Alive<Tfrmxyb>(), 0);
     EXPECT_EQ(Alive<Tfrmzhlx>(), 0);
     EXPECT_EQ(Alive<Tfrmkljdc>(), 0);
+    EXPECT_EQ(Alive<Tfrmbqdc>(), 0);
 }
 
 TEST_F(CornerTest, HappyLettersPausesTheMusicAndSilencesItsLessonForTheExercises) {

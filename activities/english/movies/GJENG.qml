@@ -14,7 +14,8 @@ Movie {
         { command: "btnqssky", text: "轻松说口语", subtitle: "说一说", emoji: "1f4ac" },
         { command: "btnqwyx", text: "趣味游戏", subtitle: "玩一玩", emoji: "1f3b2" },
         { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" },
-        { command: "btnkljdc", text: "快乐记单词", subtitle: "apple 苹果", emoji: "1f34e" }
+        { command: "btnkljdc", text: "快乐记单词", subtitle: "apple 苹果", emoji: "1f34e" },
+        { command: "btnbqdc", text: "补全单词", subtitle: "c _ t", emoji: "1f9e9" }
     ]
 
     SkyBackground {}
