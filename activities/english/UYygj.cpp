@@ -1,9 +1,11 @@
 #include "activities/english/UYygj.h"
 
 #include "activities/chinese/Udzg.h"
+#include "activities/english/UDDP.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
 #include "activities/english/UZHLX.h"
+#include "activities/english/Udhrz.h"
 #include "activities/music/UYYZZL.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
@@ -34,10 +36,8 @@ StageForm* EnglishExercise(Tfrmyygj& corner) {
 // One line per door whose window exists; a word not here does nothing, so the
 // corner never leaves the screen for a window that is not there.
 const std::pair<const char*, std::function<StageForm*(Tfrmyygj&)>> kDoors[] = {
-    {"btnkxxzm", Fresh<Tfrmkxxzm>},
-    {"btngwdyb", Fresh<Tfrmxyb>},
-    {"btnyweg", EnglishSongs},
-    {"btnzhlx", EnglishExercise},
+    {"btnkxxzm", Fresh<Tfrmkxxzm>}, {"btngwdyb", Fresh<Tfrmxyb>}, {"btnyweg", EnglishSongs},
+    {"btnzhlx", EnglishExercise},   {"btndhrz", Fresh<Tfrmdhrz>}, {"btnddp", Fresh<Tfrmddp>},
 };
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "activities/english/WordsRoutes.h"
 
 #include "activities/chinese/UYwtd.h"
+#include "activities/english/UDDP.h"
 #include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
+#include "activities/english/Udhrz.h"
 #include "activities/maths/USxly.h"
 #include "shell/Program.h"
 
@@ -27,6 +29,11 @@ void AddWordsRoutes(std::vector<WindowRoute>& routes) {
     routes.push_back({"English corner's comprehensive exercise",
                       {{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"}, exercise},
                       true});
+    const WindowStep corner{LiveWindow<Tfrmyygj>, "btnYYGJ", "btnExit"};
+    routes.push_back(
+        {"matching seats", {corner, {LiveWindow<Tfrmdhrz>, "btndhrz", "btnExit"}}, true});
+    routes.push_back(
+        {"matching pairs", {corner, {LiveWindow<Tfrmddp>, "btnddp", "btnexit"}}, true});
 }
 
 } // namespace ludora

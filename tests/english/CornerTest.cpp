@@ -42,7 +42,7 @@ TEST_F(CornerTest, TheMenuOpensTheCornerAndOnlyItsExitClosesIt) {
     EXPECT_FALSE(OnScreen(program->frmMain));
     EXPECT_TRUE(StageOf(corner).Movie().endsWith(QStringLiteral("Data/DLL/GJENG.dll")));
     EXPECT_EQ(corner->windowTitle(), QStringLiteral("英语广角"));
-    for (const char* word : {"btnexit", "BTNEXIT", "btnkljdc", "btnddp", ""}) {
+    for (const char* word : {"btnexit", "BTNEXIT", "btnkljdc", "btnDDP", ""}) {
         StageOf(corner).Raise(QLatin1String(word));
         EXPECT_TRUE(OnScreen(corner)) << word;
         EXPECT_FALSE(corner->tim_form.isActive()) << word;
@@ -67,7 +67,8 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         {"btnkxxzm", "开心学字母", "btnexit"}, {"btngwdyb", "跟我读音标", "btnexit"},
         {"btnyweg", "音乐转转乐", "btnexit"},  {"btngsxs", "英语故事", "btnexit"},
         {"btnqssky", "轻松说口语", "btnexit"}, {"btnqwyx", "趣味游戏", "btnexit"},
-        {"btnzhlx", "综合练习", "btnexit"},
+        {"btnzhlx", "综合练习", "btnexit"},    {"btndhrz", "对号入座", "btnExit"},
+        {"btnddp", "对对碰", "btnexit"},
     };
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);

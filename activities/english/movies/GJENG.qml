@@ -13,7 +13,9 @@ Movie {
         { command: "btngsxs", text: "英语故事", subtitle: "听故事", emoji: "1f4d6" },
         { command: "btnqssky", text: "轻松说口语", subtitle: "说一说", emoji: "1f4ac" },
         { command: "btnqwyx", text: "趣味游戏", subtitle: "玩一玩", emoji: "1f3b2" },
-        { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" }
+        { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" },
+        { command: "btndhrz", text: "对号入座", subtitle: "词配图", emoji: "1fa91" },
+        { command: "btnddp", text: "对对碰", subtitle: "翻一翻", emoji: "1f0cf" }
     ]
 
     SkyBackground {}
