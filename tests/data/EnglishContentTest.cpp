@@ -288,9 +288,10 @@ TEST(EnglishContent, TheMatchingGamesHaveTheirRoundsWordsPicturesAndSounds) {
             EXPECT_TRUE(dictionary.contains(word.toLower())) << "not in the dictionary";
             EXPECT_TRUE(Exists(QStringLiteral("picture/ktrw/%1.png").arg(picture)));
             EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(word)));
-            if (game.ownSounds)
+            if (game.ownSounds) {
                 EXPECT_TRUE(Exists(
                     QStringLiteral("Sound/%1/%2.mp3").arg(QLatin1String(game.ownSounds), word)));
+            }
         }
         EXPECT_GE(order.size(), game.groups);
         for (const QString& g : order) {

@@ -36,6 +36,7 @@ Movie {
     property var cards: []      // {pair, picture}: a word card or its picture card
     property var open: []       // card indices turned up and not yet judged
     property bool judging: false
+    property bool missShown: false   // the two open cards are not a pair
 
     PairRound {
         id: round
@@ -50,6 +51,7 @@ Movie {
         cards = round.shuffled(deck)
         open = []
         judging = false
+        missShown = false
         judgeTimer.stop()
         turnBack.stop()
         finishTimer.stop()
@@ -68,6 +70,7 @@ Movie {
         if (open.length === 2) {   // a wrong pair still showing: turn it back first
             turnBack.stop()
             open = []
+            missShown = false
         }
         open = open.concat([index])
         Native.playSpeech("word", pairs[cards[index].pair].Word)
@@ -80,10 +83,12 @@ Movie {
         judging = false
         if (open.length !== 2)
             return
-        if (round.judge(cards[open[0]].pair, cards[open[1]].pair))
+        if (round.judge(cards[open[0]].pair, cards[open[1]].pair)) {
             open = []
-        else
+        } else {
+            missShown = true
             turnBack.restart()
+        }
     }
     function picturePath(entry) {
         return Native.programFolder + "Data/picture/ktrw/" + entry.Picture + ".png"
@@ -91,7 +96,14 @@ Movie {
 
     // The second card's word first, then the verdict.
     Timer { id: judgeTimer; interval: 800; onTriggered: movie.judge() }
-    Timer { id: turnBack; interval: 1000; onTriggered: movie.open = [] }
+    Timer {
+        id: turnBack
+        interval: 1000
+        onTriggered: {
+            movie.open = []
+            movie.missShown = false
+        }
+    }
     Timer {
         id: finishTimer
         interval: 600
@@ -158,15 +170,17 @@ Movie {
                 Box {
                     anchors.fill: parent
                     radius: 16
-                    color: !card.up ? Theme.blue : card.found ? "#e9fff6" : "white"
-                    borderColor: card.found ? Theme.green : card.up ? Theme.orange : Qt.lighter(Theme.blue, 1.4)
+                    color: !card.up ? Theme.purple : card.found ? "#e9fff6" : "white"
+                    borderColor: card.found ? Theme.green
+                               : !card.up ? Qt.lighter(Theme.purple, 1.35)
+                               : movie.missShown ? Theme.red : Theme.orange
                     borderWidth: card.found ? 5 : 4
                 }
                 Emoji {
                     visible: !card.up
                     anchors.centerIn: parent
                     width: 56; height: 56
-                    code: "2753"
+                    code: "2754"
                 }
                 PictureFrame {
                     visible: card.up && card.modelData.picture
