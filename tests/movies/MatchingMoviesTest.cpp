@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace ludora::testing {
 namespace {
@@ -147,6 +148,23 @@ TEST_F(MatchingMovies, AWordDraggedOntoASeatIsJudgedAsIfPickedAndPlaced) {
     Wait(100);
     EXPECT_TRUE(TakeCommands().isEmpty());
     EXPECT_TRUE(card->isEnabled());
+}
+
+TEST_F(MatchingMovies, SeatsAreOperatedByKeys) {
+    StartSeats();
+    const QString word = WordOf(QStringLiteral("word2"));
+    const auto enter = [&](const QString& name) {
+        Item(name)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(stage().Widget(), Qt::Key_Return);
+        Wait(30);
+    };
+    enter(QStringLiteral("word2"));
+    enter(SeatFor(word, false));
+    EXPECT_EQ(TakeCommands(), QStringList{QStringLiteral("strListCuoCi ") + word});
+    enter(QStringLiteral("word2"));
+    enter(SeatFor(word, true));
+    EXPECT_FALSE(Item(QStringLiteral("word2"))->isEnabled());
+    EXPECT_TRUE(TakeCommands().isEmpty());
 }
 
 TEST_F(MatchingMovies, SeatsGoRoundByRoundAndStartAfreshAfterTheLast) {
