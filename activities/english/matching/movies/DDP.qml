@@ -218,6 +218,7 @@ Movie {
         objectName: "reward"
         visible: false
         anchors.centerIn: parent
+        width: 400
         stars: round.misses <= 3 ? 3 : round.misses <= 7 ? 2 : 1
         praise: "全部配对成功！"
         againLabel: "下一组"
