@@ -208,7 +208,7 @@ Movie {
     Row {
         id: cards
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 380
+        y: 360
         spacing: 14
         Repeater {
             model: movie.cardOrder
