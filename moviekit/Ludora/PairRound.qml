@@ -1,5 +1,6 @@
 import QtQuick
 import LudoraNative 1.0
+import "Lists.js" as Lists
 
 // What every pair game keeps: which pairs of the list this round plays, which
 // of them are found, and the verdict on two halves put together (a ding and a
@@ -21,14 +22,7 @@ QtObject {
     signal missed(int first, int second)
     signal finished()
 
-    function shuffled(list) {
-        var copy = list.slice()
-        for (var i = copy.length - 1; i > 0; --i) {
-            var j = Math.floor(Math.random() * (i + 1))
-            var t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
-    }
+    function shuffled(list) { return Lists.shuffled(list) }
     // Picks this round's pairs of the list (their indices) and forgets the last
     // round. The list is handed over here rather than bound, so that a new
     // list and its first round never disagree.

@@ -14,23 +14,7 @@ Movie {
     property string strxml: ""
     readonly property var entries: strxml === "" ? []
         : Native.readEntries(strxml + "ddp.xml", ["Set", "Word", "Picture"], [])
-    // Entries grouped by their set, in the order the sets first appear.
-    readonly property var sets: {
-        var names = [], groups = []
-        for (var i = 0; i < entries.length; ++i) {
-            var e = entries[i]
-            if (e.Word === "")
-                continue
-            var at = names.indexOf(e.Set)
-            if (at < 0) {
-                names.push(e.Set)
-                groups.push([])
-                at = groups.length - 1
-            }
-            groups[at].push(e)
-        }
-        return groups
-    }
+    readonly property var sets: Lists.groupBy(entries, "Set", "Word")
     property int setIndex: 0
     readonly property var pairs: sets.length > 0 ? sets[setIndex % sets.length] : []
     property var cards: []      // {pair, picture}: a word card or its picture card

@@ -21,24 +21,7 @@ Movie {
     }
     readonly property var entries: strxmlpath === "" ? []
         : Native.readEntries(strxmlpath + "dhrz.xml", ["Round", "Word", "Picture"], [])
-    // Entries grouped by their round, in the order the rounds first appear.
-    readonly property var rounds: {
-        var names = [], groups = []
-        for (var i = 0; i < entries.length; ++i) {
-            var e = entries[i]
-            if (e.Word.trim() === "")
-                continue
-            var at = names.indexOf(e.Round)
-            if (at < 0) {
-                names.push(e.Round)
-                groups.push([])
-                at = groups.length - 1
-            }
-            if (groups[at].length < 6)
-                groups[at].push(e)
-        }
-        return groups
-    }
+    readonly property var rounds: Lists.groupBy(entries, "Round", "Word", 6)
     property int roundIndex: 0
     property var words: []       // this round's entries
     property var seatOrder: []   // the words' indices in the order of the pictures
@@ -49,22 +32,14 @@ Movie {
     property int misses: 0
     readonly property bool roundDone: words.length > 0 && seated.length === words.length
 
-    function shuffled(list) {
-        var copy = list.slice()
-        for (var i = copy.length - 1; i > 0; --i) {
-            var j = Math.floor(Math.random() * (i + 1))
-            var t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
-    }
     function startRound(n) {
         roundIndex = Math.max(0, Math.min(n, rounds.length - 1))
         words = rounds.length > 0 ? rounds[roundIndex] : []
         var all = []
         for (var i = 0; i < words.length; ++i)
             all.push(i)
-        seatOrder = shuffled(all)
-        cardOrder = shuffled(all)
+        seatOrder = Lists.shuffled(all)
+        cardOrder = Lists.shuffled(all)
         seated = []
         picked = -1
         wrongSeat = -1
