@@ -28,11 +28,20 @@ void Tfrmdhrz::Stopping() {
     LoadPlaceholder();
 }
 
+void Tfrmdhrz::KeepBookCurrent() {
+    // The book this game opened is read beside the game: it follows the tally
+    // without jumping back to the middle of the screen.
+    if (showedBook_ && program.frmcuoci && program.frmcuoci->isVisible())
+        program.frmcuoci->Fill(CuoCi);
+}
+
 void Tfrmdhrz::FlashbgFSCommand(const QString& command, const QString& args) {
     if (command == QLatin1String("strListCuoCi")) {
         CuoCi.Add(args);
+        KeepBookCurrent();
     } else if (command == QLatin1String("ZeroListCuoCi")) {
         CuoCi.Clear();
+        KeepBookCurrent();
     } else if (command == QLatin1String("btncuoci")) {
         if (program.frmcuoci) {
             program.frmcuoci->ShowTally(CuoCi);

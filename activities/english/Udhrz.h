@@ -22,6 +22,8 @@ protected:
     void FlashbgFSCommand(const QString& command, const QString& args) override;
 
 private:
+    void KeepBookCurrent();
+
     bool showedBook_ = false;
 };
 

@@ -139,12 +139,26 @@ TEST_F(MatchingTest, WrongMatchesAreTalliedAndTheBookShowsThem) {
     EXPECT_EQ(BookRows(), (QStringList{QStringLiteral("cat=3"), QStringLiteral("dog=1"),
                                        QStringLiteral("Cat=1")}));
 
-    // A new game starts a new tally; the book shows it when asked again.
+    // While it is open the book follows the tally, where the child put it.
+    book->move(book->pos() + QPoint(40, 30));
+    const QPoint moved = book->pos();
+    stage.Raise(QStringLiteral("strListCuoCi"), QStringLiteral("dog"));
+    EXPECT_EQ(BookRows(), (QStringList{QStringLiteral("cat=3"), QStringLiteral("dog=2"),
+                                       QStringLiteral("Cat=1")}));
+    EXPECT_EQ(book->pos(), moved);
+    // A new game starts a new tally.
     stage.Raise(QStringLiteral("ZeroListCuoCi"));
     EXPECT_TRUE(seats->CuoCi.IsEmpty());
+    EXPECT_TRUE(BookRows().isEmpty());
     stage.Raise(QStringLiteral("strListCuoCi"), QStringLiteral("egg"));
-    stage.Raise(QStringLiteral("btncuoci"));
     EXPECT_EQ(BookRows(), QStringList{QStringLiteral("egg=1")});
+    // Closed by the child, the book stays closed until asked for again.
+    book->close();
+    stage.Raise(QStringLiteral("strListCuoCi"), QStringLiteral("pig"));
+    EXPECT_FALSE(book->isVisible());
+    EXPECT_EQ(BookRows(), QStringList{QStringLiteral("egg=1")});
+    stage.Raise(QStringLiteral("btncuoci"));
+    EXPECT_EQ(BookRows(), (QStringList{QStringLiteral("egg=1"), QStringLiteral("pig=1")}));
 
     // The tally goes with the window, and the book with it off the screen;
     // the book itself lives on for the next game, which starts with nothing.
