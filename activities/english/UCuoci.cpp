@@ -51,6 +51,14 @@ Tfrmcuoci::Tfrmcuoci(Program& program) : QWidget(nullptr), program_(program) {
 }
 
 void Tfrmcuoci::ShowTally(const WrongWordTally& tally) {
+    Fill(tally);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    raise();
+}
+
+void Tfrmcuoci::Fill(const WrongWordTally& tally) {
     LVmodify->clear();
     const QString icon = program_.DataFile(kSpeakerIcon);
     const QIcon speaker = QFileInfo(icon).isFile() ? QIcon(icon) : QIcon();
@@ -63,10 +71,6 @@ void Tfrmcuoci::ShowTally(const WrongWordTally& tally) {
         for (int c = kNumber; c <= kSpeak; ++c)
             row->setTextAlignment(c, Qt::AlignCenter);
     }
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
-    show();
-    raise();
 }
 
 void Tfrmcuoci::LVmodifyClick() {

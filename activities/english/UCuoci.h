@@ -20,6 +20,8 @@ public:
 
     // Fills the table from the tally and shows the window on top, centred.
     void ShowTally(const WrongWordTally& tally);
+    // Fills the table from the tally where the window is, shown or not.
+    void Fill(const WrongWordTally& tally);
     // Speaks the word of the selected row.
     void LVmodifyClick();
 

@@ -2,10 +2,12 @@
 
 #include "activities/chinese/Udzg.h"
 #include "activities/english/UBqdc.h"
+#include "activities/english/UDDP.h"
 #include "activities/english/UKljdc.h"
 #include "activities/english/UKxxzm.h"
 #include "activities/english/UXyb.h"
 #include "activities/english/UZHLX.h"
+#include "activities/english/Udhrz.h"
 #include "activities/music/UYYZZL.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
@@ -43,6 +45,8 @@ const std::pair<const char*, std::function<StageForm*(Tfrmyygj&)>> kDoors[] = {
     {"btnzhlx", EnglishExercise},
     {"btnkljdc", Fresh<Tfrmkljdc>},
     {"btnbqdc", Fresh<Tfrmbqdc>},
+    {"btndhrz", Fresh<Tfrmdhrz>},
+    {"btnddp", Fresh<Tfrmddp>},
 };
 // clang-format on
 } // namespace

@@ -3,10 +3,12 @@
 #include "activities/chinese/UYwtd.h"
 #include "activities/english/UBcgg.h"
 #include "activities/english/UBqdc.h"
+#include "activities/english/UDDP.h"
 #include "activities/english/UKljdc.h"
 #include "activities/english/UKllx.h"
 #include "activities/english/UYygj.h"
 #include "activities/english/UZHLX.h"
+#include "activities/english/Udhrz.h"
 #include "activities/maths/USxly.h"
 #include "shell/Program.h"
 
@@ -42,6 +44,10 @@ void AddWordsRoutes(std::vector<WindowRoute>& routes) {
                       true});
     routes.push_back(
         {"complete the word", {corner, {LiveWindow<Tfrmbqdc>, "btnbqdc", "btnexit"}}, true});
+    routes.push_back(
+        {"matching seats", {corner, {LiveWindow<Tfrmdhrz>, "btndhrz", "btnExit"}}, true});
+    routes.push_back(
+        {"matching pairs", {corner, {LiveWindow<Tfrmddp>, "btnddp", "btnexit"}}, true});
 }
 
 } // namespace ludora

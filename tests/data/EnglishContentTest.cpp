@@ -1,8 +1,10 @@
 // The English corner's content in the generated Data/: the 26 letters with
 // their lessons, names, words and pictures; the 48 phonetic symbols in their
 // 13 groups with sounds and example words, checked against the CMU
-// pronouncing dictionary; the two pair sets and the keyboard game's sounds.
+// pronouncing dictionary; the two pair sets, the keyboard game's sounds and
+// the matching games' rounds and sets.
 #include "ToolTestSupport.h"
+#include "content/PlainFileName.h"
 #include "content/UReadXML.h"
 
 #include <QHash>
@@ -231,6 +233,55 @@ TEST(EnglishContent, TheKeySoundsAreShortAndAudible) {
             peak = std::max(peak, std::abs(v));
         EXPECT_GT(peak, 0.2f);
         EXPECT_LT(peak, 0.99f);
+    }
+}
+
+// Matching seats plays rounds of four to six words, pairs sets of six: each
+// word real, spoken where its game and the wrong-word book look, and shown by
+// a picture; within a round or set no word or picture twice, or a card would
+// have two places.
+TEST(EnglishContent, TheMatchingGamesHaveTheirRoundsWordsPicturesAndSounds) {
+    const auto dictionary = CmuDictionary();
+    ASSERT_GT(dictionary.size(), 100000) << "cmu-pronouncing-dictionary is not installed";
+    for (const char* movie : {"DLL/DHRZ.dll", "systxt/DDP.txt"})
+        EXPECT_TRUE(Exists(QLatin1String(movie))) << movie;
+    const struct {
+        const char* list;
+        const char* group;
+        int groups, least, most;
+        const char* ownSounds; // besides Sound/word/
+    } games[] = {{"dhrz", "Round", 10, 4, 6, "dhrz"}, {"ddp", "Set", 8, 6, 6, nullptr}};
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.list);
+        const QString group = QLatin1String(game.group);
+        const auto entries = Entries(QLatin1String(game.list),
+                                     {group, QStringLiteral("Word"), QStringLiteral("Picture")});
+        QStringList order;
+        QHash<QString, QStringList> words, pictures;
+        for (const auto& e : entries) {
+            const QString g = e[group], word = e[QStringLiteral("Word")],
+                          picture = e[QStringLiteral("Picture")];
+            SCOPED_TRACE(word.toStdString());
+            if (!order.contains(g))
+                order.append(g);
+            EXPECT_FALSE(words[g].contains(word));
+            EXPECT_FALSE(pictures[g].contains(picture));
+            words[g].append(word);
+            pictures[g].append(picture);
+            EXPECT_TRUE(PlainFileName(word));
+            EXPECT_TRUE(dictionary.contains(word.toLower())) << "not in the dictionary";
+            EXPECT_TRUE(Exists(QStringLiteral("picture/ktrw/%1.png").arg(picture)));
+            EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(word)));
+            if (game.ownSounds) {
+                EXPECT_TRUE(Exists(
+                    QStringLiteral("Sound/%1/%2.mp3").arg(QLatin1String(game.ownSounds), word)));
+            }
+        }
+        EXPECT_GE(order.size(), game.groups);
+        for (const QString& g : order) {
+            EXPECT_GE(words[g].size(), game.least) << g.toStdString();
+            EXPECT_LE(words[g].size(), game.most) << g.toStdString();
+        }
     }
 }
 

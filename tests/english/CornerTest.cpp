@@ -44,7 +44,7 @@ TEST_F(CornerTest, TheMenuOpensTheCornerAndOnlyItsExitClosesIt) {
     EXPECT_FALSE(OnScreen(program->frmMain));
     EXPECT_TRUE(StageOf(corner).Movie().endsWith(QStringLiteral("Data/DLL/GJENG.dll")));
     EXPECT_EQ(corner->windowTitle(), QStringLiteral("英语广角"));
-    for (const char* word : {"btnexit", "BTNEXIT", "btnddp", ""}) {
+    for (const char* word : {"btnexit", "BTNEXIT", "btnDDP", ""}) {
         StageOf(corner).Raise(QLatin1String(word));
         EXPECT_TRUE(OnScreen(corner)) << word;
         EXPECT_FALSE(corner->tim_form.isActive()) << word;
@@ -70,7 +70,8 @@ TEST_F(CornerTest, EveryDoorLeavesTheCornerOffScreenUntilItsWindowCloses) {
         {"btnyweg", "音乐转转乐", "btnexit"},  {"btngsxs", "英语故事", "btnexit"},
         {"btnqssky", "轻松说口语", "btnexit"}, {"btnqwyx", "趣味游戏", "btnexit"},
         {"btnzhlx", "综合练习", "btnexit"},    {"btnkljdc", "快乐记单词", "btnexit"},
-        {"btnbqdc", "补全单词", "btnexit"},
+        {"btnbqdc", "补全单词", "btnexit"},    {"btndhrz", "对号入座", "btnExit"},
+        {"btnddp", "对对碰", "btnexit"},
     };
     for (const auto& door : doors) {
         SCOPED_TRACE(door.command);

@@ -44,13 +44,7 @@ protected:
     QWidget* View() { return stage().Widget(); }
     // A press and a move of the pointer to a point of the movie, as a finger drags.
     void Drag(QQuickItem* item, QPointF to) {
-        const QPoint from =
-            item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        const QPoint target = Root()->mapToScene(to).toPoint();
-        QTest::mousePress(View(), Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 10; ++step)
-            QTest::mouseMove(View(), from + (target - from) * step / 10, 15);
-        QTest::mouseRelease(View(), Qt::LeftButton, Qt::NoModifier, target, 15);
+        DragItem(View(), item, Root()->mapToScene(to));
         Wait(500);
     }
 };

@@ -33,4 +33,13 @@ void ClickItem(QWidget* view, QQuickItem* item, Qt::MouseButton button) {
     QTest::mouseClick(view, button, Qt::NoModifier, centre.toPoint());
 }
 
+void DragItem(QWidget* view, QQuickItem* item, QPointF sceneTarget) {
+    const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    const QPoint target = sceneTarget.toPoint();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(view, from + (target - from) * step / 10, 15);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, target, 15);
+}
+
 } // namespace ludora::testing

@@ -16,5 +16,8 @@ QQuickItem* FindItem(QQuickItem* root, const QString& objectName);
 
 // Clicks the middle of an element of a movie shown in a QQuickWidget.
 void ClickItem(QWidget* view, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton);
+// Presses the middle of an element and moves the pointer in steps to a point
+// of the scene before letting go, as a finger drags.
+void DragItem(QWidget* view, QQuickItem* item, QPointF sceneTarget);
 
 } // namespace ludora::testing

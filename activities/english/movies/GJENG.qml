@@ -15,7 +15,9 @@ Movie {
         { command: "btnqwyx", text: "趣味游戏", subtitle: "玩一玩", emoji: "1f3b2" },
         { command: "btnzhlx", text: "综合练习", subtitle: "考考你", emoji: "1f4dd" },
         { command: "btnkljdc", text: "快乐记单词", subtitle: "apple 苹果", emoji: "1f34e" },
-        { command: "btnbqdc", text: "补全单词", subtitle: "c _ t", emoji: "1f9e9" }
+        { command: "btnbqdc", text: "补全单词", subtitle: "c _ t", emoji: "1f9e9" },
+        { command: "btndhrz", text: "对号入座", subtitle: "词配图", emoji: "1fa91" },
+        { command: "btnddp", text: "对对碰", subtitle: "翻一翻", emoji: "1f0cf" }
     ]
 
     SkyBackground {}

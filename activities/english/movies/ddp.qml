@@ -16,50 +16,36 @@ Movie {
     readonly property var pairs: strxml === "" ? []
         : Native.readEntries(strxml, ["Left", "Right", "LeftFolder", "LeftName", "RightFolder",
                                       "RightName"], [])
-    readonly property int perRound: Math.min(6, pairs.length)
+    PairRound {
+        id: round
+        onFinished: stars.start()
+        onMissed: function(first, second) {
+            movie.wrongLeft = first
+            movie.wrongRight = second
+            wrongTimer.restart()
+        }
+    }
+    readonly property alias matched: round.matched
+    readonly property alias perRound: round.perRound
     property var leftCards: []
     property var rightCards: []
-    property var matched: []
     property int pickedLeft: -1
     property int pickedRight: -1
     property int wrongLeft: -1
     property int wrongRight: -1
-    readonly property bool done: perRound > 0 && matched.length === perRound
+    readonly property bool done: round.done
 
-    function shuffled(list) {
-        var copy = list.slice()
-        for (var i = copy.length - 1; i > 0; --i) {
-            var j = Math.floor(Math.random() * (i + 1))
-            var t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
-    }
     function newRound() {
-        var all = []
-        for (var i = 0; i < pairs.length; ++i)
-            all.push(i)
-        // Not perRound: that binding may not have caught up with a new list yet.
-        var chosen = shuffled(all).slice(0, Math.min(6, pairs.length))
-        leftCards = shuffled(chosen)
-        rightCards = shuffled(chosen)
-        matched = []
+        var chosen = round.deal(movie.pairs)
+        leftCards = round.shuffled(chosen)
+        rightCards = round.shuffled(chosen)
         pickedLeft = pickedRight = wrongLeft = wrongRight = -1
     }
-    function isMatched(pair) { return matched.indexOf(pair) >= 0 }
+    function isMatched(pair) { return round.isMatched(pair) }
     function judge() {
         if (pickedLeft < 0 || pickedRight < 0)
             return
-        if (pickedLeft === pickedRight) {
-            matched = matched.concat([pickedLeft])
-            Native.playSpeech("bguse", "ding")
-            if (done)
-                stars.start()
-        } else {
-            wrongLeft = pickedLeft
-            wrongRight = pickedRight
-            wrongTimer.restart()
-            Native.playSpeech("bguse", "wrong")
-        }
+        round.judge(pickedLeft, pickedRight)
         pickedLeft = pickedRight = -1
     }
     function press(side, pair) {
@@ -93,6 +79,7 @@ Movie {
         value: movie.matched.length + "/" + movie.perRound
     }
     CommandButton {
+        objectName: "newRound"
         x: 768 - 14 - 64 - 16 - 160; y: 10; width: 160; height: 54
         text: "换一组"
         emoji: "1f501"
@@ -166,6 +153,7 @@ Movie {
             Accessible.name: text
         }
         CommandButton {
+            objectName: "playAgain"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 92; width: 220; height: 60
             text: "再玩一次"
