@@ -2,7 +2,9 @@
 // child's clicks raise, on the real program (real stages, movies, Data/, sound
 // output).
 //
-//   ludora-window-bench [cycles]     (default 200; needs a display)
+//   ludora-window-bench [cycles [name]]  (default 200; needs a display)
+//
+// With a name, only the windows whose route name contains it are cycled.
 //
 // Prints for each window: the median time from the opening command to the
 // window's first painted frame, and the resident memory before the first
@@ -64,6 +66,7 @@ double Cycle(Program& program, const WindowRoute& route, FirstPaint& paint) {
 
 int main(int argc, char** argv) {
     const int cycles = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
     std::printf("%-18s %10s %10s %12s %12s %10s\n", "window", "open (ms)", "RSS before",
                 "after first", "after last", "growth");
     for (const WindowRoute& route : WindowRoutes()) {
+        if (!QString::fromUtf8(route.name).contains(only))
+            continue;
         ReachOpener(program, route);
         Spin(200);
         const double before = ResidentMb();
