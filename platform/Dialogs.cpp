@@ -6,10 +6,17 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
 
 namespace ludora {
+
+bool AskOkCancel(Dialogs& dialogs, QWidget* owner, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    owner);
+    return dialogs.ShowModal(box) == QMessageBox::Ok;
+}
 
 void QtDialogs::ShowMessage(QWidget* owner, MessageKind kind, const QString& caption,
                             const QString& text) {

@@ -26,6 +26,9 @@ public:
     virtual bool OpenWebPage(const QUrl& url) = 0;
 };
 
+// Asks with OK and Cancel (an owned question box); true when the answer is OK.
+bool AskOkCancel(Dialogs& dialogs, QWidget* owner, const QString& caption, const QString& text);
+
 // The real boxes, styled large and friendly.
 class QtDialogs final : public Dialogs {
 public:

@@ -8,8 +8,6 @@
 #include "shell/Program.h"
 #include "shell/USound.h"
 
-#include <QMessageBox>
-
 namespace ludora {
 namespace {
 const QString kCaption = QStringLiteral("[ 古诗练习 ] 说明！");
@@ -59,13 +57,12 @@ void TfrmXGS_Prac::ShowQuestion() {
     if (Position > count - 1) {
         tim_chuti.stop();
         askingToContinue_ = true;
-        QMessageBox box(QMessageBox::Question, kCaption,
+        const bool again =
+            AskOkCancel(program.dialogs(), this, kCaption,
                         QStringLiteral("小朋友，当前已经是最后一题啦~\n\n是否继续练习呢？\n\n"
-                                       "点击[确定]，可重新练习，点击[取消]，将退出本练习！"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        const int answer = program.dialogs().ShowModal(box);
+                                       "点击[确定]，可重新练习，点击[取消]，将退出本练习！"));
         askingToContinue_ = false;
-        if (answer != QMessageBox::Ok || count == 0) {
+        if (!again || count == 0) {
             Close();
             return;
         }

@@ -5,8 +5,6 @@
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
 
-#include <QMessageBox>
-
 namespace ludora {
 namespace {
 const QString kCaption = QStringLiteral("[ 补全单词 ] 说明！");
@@ -69,13 +67,12 @@ void Tfrmbqdc::cmblistChange() {
 
 bool Tfrmbqdc::EndOfBook() {
     asking_ = true;
-    QMessageBox box(QMessageBox::Question, kCaption,
+    const bool again =
+        AskOkCancel(program.dialogs(), this, kCaption,
                     QStringLiteral("小朋友，你已经完成了本类型的练习了。\r\r是否继续练习呢？\r\r"
-                                   "点击[确定]，可重新练习，点击[取消]，将退出本练习！"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    const int answer = program.dialogs().ShowModal(box);
+                                   "点击[确定]，可重新练习，点击[取消]，将退出本练习！"));
     asking_ = false;
-    if (answer != QMessageBox::Ok) {
+    if (!again) {
         Close();
         return false;
     }

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -342,12 +341,11 @@ void Tfrmkljdc::Timer1Timer() {
     }
     if (Timer1Tag >= n) {
         Timer1.stop();
-        QMessageBox box(
-            QMessageBox::Question, QStringLiteral("单词速记学习完毕！"),
-            QStringLiteral("本类中的单词已经全部学习完毕，您是否要重新进行单词速记学习呢？\n\n"
-                           "点击确定，将重新开始单词速记的学习，点击取消，将返回单词学习界面。"),
-            QMessageBox::Ok | QMessageBox::Cancel, this);
-        if (program.dialogs().ShowModal(box) == QMessageBox::Ok) {
+        if (AskOkCancel(
+                program.dialogs(), this, QStringLiteral("单词速记学习完毕！"),
+                QStringLiteral(
+                    "本类中的单词已经全部学习完毕，您是否要重新进行单词速记学习呢？\n\n"
+                    "点击确定，将重新开始单词速记的学习，点击取消，将返回单词学习界面。"))) {
             Timer1Tag = 0;
             Timer1.start();
         } else {

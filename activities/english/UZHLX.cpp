@@ -11,7 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QMessageBox>
 
 namespace ludora {
 namespace {
@@ -137,13 +136,12 @@ void Tfrmzhlx::NextQuestion() {
         Pacing.tim_chuti.stop();
         awaiting_ = false;
         asking_ = true;
-        QMessageBox box(QMessageBox::Question, kCaption,
+        const bool again =
+            AskOkCancel(program.dialogs(), this, kCaption,
                         QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
-                                       "点击[确定]，可重新练习，点击[取消]，将退出本练习！"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        const int answer = program.dialogs().ShowModal(box);
+                                       "点击[确定]，可重新练习，点击[取消]，将退出本练习！"));
         asking_ = false;
-        if (answer != QMessageBox::Ok) {
+        if (!again) {
             Close();
             return;
         }

@@ -9,7 +9,6 @@
 #include "shell/USound.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 
 namespace ludora {
 namespace {
@@ -131,13 +130,12 @@ void Tfrmldgz::ShowNextQuestion() {
         Pacing.tim_chuti.stop();
         awaiting_ = false;
         asking_ = true;
-        QMessageBox box(QMessageBox::Question, kCaption,
+        const bool again =
+            AskOkCancel(program.dialogs(), this, kCaption,
                         QStringLiteral("小朋友，你已经完成本类型的练习了。\n\n是否继续练习呢？\n\n"
-                                       "点击[确定]，可重新开始，点击[取消]，将退出本练习！"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        const int answer = program.dialogs().ShowModal(box);
+                                       "点击[确定]，可重新开始，点击[取消]，将退出本练习！"));
         asking_ = false;
-        if (answer != QMessageBox::Ok) {
+        if (!again) {
             Close();
             return;
         }

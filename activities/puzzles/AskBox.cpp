@@ -1,16 +1,6 @@
 #include "activities/puzzles/AskBox.h"
 
-#include "platform/Dialogs.h"
-
-#include <QMessageBox>
-
 namespace ludora {
-
-bool AskOkCancel(Dialogs& dialogs, QWidget* owner, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                    owner);
-    return dialogs.ShowModal(box) == QMessageBox::Ok;
-}
 
 QRect DesignToClient(const QRect& design, QSize client) {
     if (client.isEmpty())

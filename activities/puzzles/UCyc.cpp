@@ -3,6 +3,7 @@
 #include "activities/puzzles/AskBox.h"
 #include "content/PlainFileName.h"
 #include "content/UReadXML.h"
+#include "platform/Dialogs.h"
 #include "platform/Random.h"
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
