@@ -1,9 +1,8 @@
 #pragma once
-// The views of freed stages, kept for the next stages to use. Qt's software
-// renderer frees the textures it made of a movie's pictures only on a later
-// frame of the same view, so a view freed with its window would lose them for good:
-// about a megabyte each time a window made on demand closes. Views therefore
-// outlive their windows here and are handed to the next stage made.
+// The views of freed stages, kept for the next stages to use: a window made
+// on demand takes a parked view instead of making one (and its frame buffer)
+// anew. A view frees its scene graph's textures itself when it moves between
+// windows or goes (StageView).
 class QQuickWidget;
 class QWidget;
 
