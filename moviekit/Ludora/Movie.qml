@@ -230,6 +230,8 @@ Item {
     // The first frame's actions run after the window's own set-up (which sets
     // variables right after loading), as a player renders its first frame later.
     Component.onCompleted: Qt.callLater(function() {
+        if (!movie)
+            return // freed within the turn it was made in
         movie._run("_root", movie.currentFrame)
         movie.frameEntered(movie.currentFrame)
     })

@@ -13,7 +13,9 @@
 #include "shell/StageForm.h"
 #include "shell/Startup.h"
 
+#include <QInputDevice>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +53,10 @@ protected:
     void SetUp() override {
         program = fixture.StartWithBuiltData(stages);
         ASSERT_NE(program, nullptr) << "the data target has not run";
+        // Qt makes the default input devices on the first event that needs
+        // them, which may come in any opening: made now, they are not counted.
+        QPointingDevice::primaryPointingDevice();
+        QInputDevice::primaryKeyboard();
         SettleDeletions();
     }
 
