@@ -27,18 +27,8 @@ bool Exists(const QString& relative) {
 }
 
 // The words of the CMU dictionary, in small letters.
-const QSet<QString>& CmuWords() {
-    static const QSet<QString> words = [] {
-        QSet<QString> all;
-        const QString text = QString::fromUtf8(testing::ReadAll(
-            SourceDir() +
-            QStringLiteral("/third_party/node_modules/cmu-pronouncing-dictionary/index.js")));
-        static const QRegularExpression entry(QStringLiteral("^\\s*\"([^\"(]+)(\\(\\d+\\))?\":"),
-                                              QRegularExpression::MultilineOption);
-        for (auto it = entry.globalMatch(text); it.hasNext();)
-            all.insert(it.next().captured(1));
-        return all;
-    }();
+const QHash<QString, QStringList>& CmuWords() {
+    static const QHash<QString, QStringList> words = testing::CmuDictionary();
     return words;
 }
 
