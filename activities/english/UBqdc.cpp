@@ -110,7 +110,7 @@ void Tfrmbqdc::AskRow(const BookWord& word) {
     };
     stage.SetVariable(QStringLiteral("str_chinese"), address(word.chinese));
     stage.SetVariable(QStringLiteral("str_english"), address(word.english));
-    stage.SetVariable(QStringLiteral("str_pic"), WordPicturePath(program, word.english));
+    stage.SetVariable(QStringLiteral("str_pic"), WordPicturePath(program, word));
     stage.TCallFrame(QStringLiteral("_root"), 1);
     stage.Play();
     onStage_ = true;

@@ -14,16 +14,21 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 
 namespace ludora {
 namespace {
 const QString kRoot = QStringLiteral("_root");
 const QString kCaption = QStringLiteral("快乐记单词");
 const QString kSpeedCaption = QStringLiteral("单词速记");
+const QString kBackdrop = QStringLiteral("Data/picture/ui/speed_night.svg");
+constexpr int kBackdropHeight = 400;
 const QString kStepCaption = QStringLiteral("[ 快乐记单词 ] 说明！");
 const QString kFirstWord = QStringLiteral("当前已经是第一个学习内容了！");
 const QString kLastWord =
@@ -39,9 +44,9 @@ constexpr int kPaces[] = {2000, 4000, 8000};
 
 Tfrmkljdc::Tfrmkljdc(Program& program_, StageForm* corner)
     : StageForm(program_, kCaption, QSize(787, 532), CloseAction::Free),
-      lbList(new TIListBox(this)), pnldcsj(new QWidget(this)), lblword(new QLabel(pnldcsj)),
-      cmbrate(new QComboBox(pnldcsj)), pnl_bottom(new QWidget(pnldcsj)),
-      lblstate(new QLabel(pnl_bottom)),
+      lbList(new TIListBox(this)), pnldcsj(new QWidget(this)), Image1(new QLabel(pnldcsj)),
+      lblword(new QLabel(pnldcsj)), cmbrate(new QComboBox(pnldcsj)),
+      pnl_bottom(new QWidget(pnldcsj)), lblstate(new QLabel(pnl_bottom)),
       btnreturn(new QPushButton(QStringLiteral("返　回"), pnl_bottom)),
       Sentence(program_.audio(), this) {
     Opener = corner;
@@ -62,6 +67,8 @@ Tfrmkljdc::Tfrmkljdc(Program& program_, StageForm* corner)
     pnldcsj->setAutoFillBackground(true);
     pnldcsj->setStyleSheet(QStringLiteral("#pnldcsj { background: black; }"));
     pnldcsj->hide();
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblword->setObjectName(QStringLiteral("lblword"));
     lblword->setAlignment(Qt::AlignCenter);
     lblword->setWordWrap(true);
@@ -79,7 +86,8 @@ Tfrmkljdc::Tfrmkljdc(Program& program_, StageForm* corner)
     cmbrate->setCurrentIndex(1);
     cmbrate->setStyleSheet(QStringLiteral(
         "QComboBox { color: #d7263d; background: white; border: 3px solid #ffb347;"
-        " border-radius: 10px; padding: 4px 12px; font-size: 18px; font-weight: bold; }"));
+        " border-radius: 10px; padding: 4px 12px; font-size: 18px; font-weight: bold; }"
+        "QComboBox::drop-down { border: none; background: transparent; width: 28px; }"));
     connect(cmbrate, &QComboBox::currentIndexChanged, this, [this] { cmbnumberChange(); });
     pnl_bottom->setObjectName(QStringLiteral("pnl_bottom"));
     pnl_bottom->setStyleSheet(QStringLiteral("#pnl_bottom { background: #808080; }"));
@@ -160,6 +168,9 @@ void Tfrmkljdc::PlaceControls() {
     cmbrate->setFixedSize(190, 40);
     cmbrate->move(pnldcsj->width() - cmbrate->width() - 25, 10);
     lblword->setGeometry(0, lblword->y(), pnldcsj->width(), 151);
+    Image1->setGeometry(0, pnl_bottom->y() - kBackdropHeight, pnldcsj->width(), kBackdropHeight);
+    if (SpeedView())
+        DrawBackdrop();
     if (WordStage)
         if (QWidget* w = WordStage->Widget())
             w->setGeometry(ScaleControl(18, 155, 315, 227));
@@ -300,6 +311,38 @@ void Tfrmkljdc::lblsnd_click() {
     Sentence.SentenceOpen(program.DataFile(kRecording), *from, *to);
 }
 
+void Tfrmkljdc::DrawBackdrop() {
+    const QSize size = Image1->size();
+    const qreal ratio = devicePixelRatioF();
+    if (size.isEmpty() || Image1->pixmap().size() == size * ratio)
+        return;
+    // Covers the strip, cut from the sides and kept on the ground line; a
+    // missing or broken file leaves the black panel.
+    const QString file = program.DataFile(kBackdrop);
+    QSvgRenderer art;
+    if (!QFileInfo::exists(file) || !art.load(file)) {
+        Image1->clear();
+        return;
+    }
+    const QSizeF natural = art.defaultSize();
+    const qreal scale = qMax(size.width() / natural.width(), size.height() / natural.height());
+    const QSizeF drawn = natural * scale;
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    art.render(
+        &painter,
+        QRectF(QPointF((size.width() - drawn.width()) / 2, size.height() - drawn.height()), drawn));
+    // The cut top fades into the black panel above it.
+    QLinearGradient fade(0, 0, 0, size.height() / 3.0);
+    fade.setColorAt(0, Qt::black);
+    fade.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRect(QPoint(0, 0), size), fade);
+    painter.end();
+    Image1->setPixmap(pixmap);
+}
+
 void Tfrmkljdc::EnterSpeedView() {
     if (Book.isEmpty()) {
         // Nothing to drop in: the view would only ask "again?" for ever.
@@ -313,6 +356,7 @@ void Tfrmkljdc::EnterSpeedView() {
     Sentence.Stop();
     pnldcsj->raise();
     pnldcsj->show();
+    DrawBackdrop();
     Timer1.setInterval(4000);
     Timer1Tag = 0;
     Timer1.start();
@@ -388,6 +432,7 @@ void Tfrmkljdc::lblwordClick() {
 
 void Tfrmkljdc::btnreturnClick() {
     pnldcsj->hide();
+    Image1->clear();
     program.sounds().StopEffect();
     Timer1.stop();
     Timer2.stop();

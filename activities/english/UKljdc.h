@@ -30,6 +30,7 @@ public:
     QPointer<StageForm> Opener;
     TIListBox* lbList;
     QWidget* pnldcsj;
+    QLabel* Image1; // backdrop, drawn only while the view is shown
     QLabel* lblword;
     QComboBox* cmbrate;
     QWidget* pnl_bottom;
@@ -78,6 +79,7 @@ private:
     void SpeakWord(const QString& text);
     void SendWord();
     void SendTitle();
+    void DrawBackdrop();
     void StepBox(const QString& text);
     void RemoveWordStage();
     void PlaceControls();

@@ -30,9 +30,11 @@ void Tfrmkllx::FormShow() {
     HubActivity::FormShow();
     lbListChinese.clear();
     lbListEnglish.clear();
+    Pictures.clear();
     for (const BookWord& word : ReadWordList(ListFileOf(program, Hint))) {
         lbListEnglish.append(word.english);
         lbListChinese.append(word.chinese);
+        Pictures.append(word.picture);
     }
     HintOn = true;
     AskChinese = false;
@@ -78,8 +80,10 @@ void Tfrmkllx::MakeQuestion() {
                              offered[current_->choices[place]]);
     Flashbg->SetVariable(QStringLiteral("txthint"), HintOn ? Prompt : QString());
     // The picture goes with the hint: the movie shows it only while the hint is.
-    Flashbg->SetVariable(QStringLiteral("strpic"),
-                         WordPicturePath(program, lbListEnglish[QuestionIndex]));
+    Flashbg->SetVariable(
+        QStringLiteral("strpic"),
+        WordPicturePath(program,
+                        {lbListEnglish[QuestionIndex], {}, Pictures.value(QuestionIndex)}));
     SpeakPrompt();
     Flashbg->SetVariable(QStringLiteral("txtread"), WordSoundPath(program, Prompt));
     Flashbg->SetVariable(QStringLiteral("strkey"), QString::number(AnswerSlot));

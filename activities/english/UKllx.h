@@ -22,6 +22,7 @@ public:
 
     QStringList lbListChinese;
     QStringList lbListEnglish;
+    QStringList Pictures; // as the list names them, beside lbListEnglish
     bool HintOn = true;
     bool AskChinese = false;
     int QuestionIndex = 0;

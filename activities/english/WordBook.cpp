@@ -22,6 +22,9 @@ QList<WordEntry> ReadWordBook(const QString& file) {
     const QStringList engJuzi = column("EngJuzi");
     const QStringList chJuzi = column("ChJuzi");
     const QStringList marks = column("snd_juzi");
+    // Paths are written as they are, not encoded.
+    const QStringList pictures =
+        ListAttributeOf(document, QStringLiteral("list"), QStringLiteral("Picture"), false);
     QList<WordEntry> book;
     book.reserve(english.size());
     for (qsizetype i = 0; i < english.size(); ++i) {
@@ -30,6 +33,7 @@ QList<WordEntry> ReadWordBook(const QString& file) {
         e.chinese = chinese.value(i);
         e.engJuzi = engJuzi.value(i);
         e.chJuzi = chJuzi.value(i);
+        e.picture = pictures.value(i).trimmed();
         const QStringList parts = marks.value(i).split(u',');
         if (parts.size() >= 2) {
             e.sentenceFrom = parts[0].trimmed();

@@ -14,6 +14,7 @@ struct WordEntry {
     QString engJuzi;                  // example sentence
     QString chJuzi;                   // its Chinese
     QString sentenceFrom, sentenceTo; // the two marks of the sentence; empty: none
+    QString picture;                  // under Data/, as listed; empty: none named
 };
 
 // The word with " " -> "__", then "-" -> "_": the name of its movie.

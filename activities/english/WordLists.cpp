@@ -32,7 +32,7 @@ QList<BookWord> ReadWordList(const QString& file) {
         return words;
     for (const WordEntry& entry : ReadWordBook(file)) {
         if (!entry.english.isEmpty())
-            words.append({entry.english, entry.chinese.trimmed()});
+            words.append({entry.english, entry.chinese.trimmed(), entry.picture});
     }
     return words;
 }
@@ -44,10 +44,19 @@ QString WordSoundPath(const Program& program, const QString& name) {
            QStringLiteral(".mp3");
 }
 
-QString WordPicturePath(const Program& program, const QString& english) {
-    if (!PlainFileName(english))
+QString WordPicturePath(const Program& program, const BookWord& word) {
+    if (!word.picture.isEmpty()) {
+        // A path of plain names only, so a list cannot name a file outside Data/.
+        const QStringList parts = word.picture.split(u'/');
+        for (const QString& part : parts) {
+            if (!PlainFileName(part))
+                return {};
+        }
+        return program.ProgramFolderURL + QStringLiteral("Data/") + word.picture;
+    }
+    if (!PlainFileName(word.english))
         return {};
-    return program.ProgramFolderURL + QStringLiteral("Data/picture/word/") + english +
+    return program.ProgramFolderURL + QStringLiteral("Data/picture/word/") + word.english +
            QStringLiteral(".png");
 }
 

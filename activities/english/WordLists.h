@@ -12,6 +12,7 @@ class Program;
 struct BookWord {
     QString english;
     QString chinese;
+    QString picture; // under Data/ when the list names one
 };
 
 struct WordBookName {
@@ -34,7 +35,9 @@ QList<BookWord> ReadWordList(const QString& file);
 // The address of a word's spoken form ("Data/sound/word/<name>.mp3" under the
 // program folder), or empty when the name is no plain file name.
 QString WordSoundPath(const Program& program, const QString& name);
-// The word's picture (Data/picture/word/<english>.png), empty as above.
-QString WordPicturePath(const Program& program, const QString& english);
+// The word's picture: the one its list names, else
+// Data/picture/word/<english>.png; empty when neither is a plain path under
+// Data/.
+QString WordPicturePath(const Program& program, const BookWord& word);
 
 } // namespace ludora

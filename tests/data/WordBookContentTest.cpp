@@ -77,7 +77,7 @@ TEST(WordBookContent, EveryPictureTheMoviesShowIsThere) {
     ASSERT_TRUE(table.has_value());
     int reused = 0;
     for (const TableRow& row : table->rows) {
-        const QString image = table->Value(row, QStringLiteral("@image"));
+        const QString image = table->Value(row, QStringLiteral("Picture"));
         SCOPED_TRACE(image.toStdString());
         EXPECT_TRUE(Exists(image));
         // A picture of the picture area, or one drawn here from its Twemoji.

@@ -306,6 +306,52 @@ TEST_F(WordsTest, SpeedViewDropsTheWordsAndAsksAtTheEnd) {
     EXPECT_EQ(fixture.dialogs.ModalCalls().size(), 2);
 }
 
+// The backdrop is drawn when the view is shown, covers its strip above the
+// status bar, and goes with the view; without a usable picture the panel
+// stays black and the words still come.
+TEST_F(WordsTest, SpeedViewDrawsItsBackdropOnlyWhileShown) {
+    WriteBook(ThreeWords());
+    Tfrmkljdc& w = Open();
+    struct Case {
+        const char* name;
+        const char* file; // nullptr: none
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"picture",
+         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 4'>"
+         "<rect width='10' height='4' fill='#00ff00'/></svg>",
+         true},
+        {"broken", "<svg xmlns='http://www.w3.org/2000/svg'><rect", false},
+        {"missing", nullptr, false},
+    };
+    const QString backdrop = QStringLiteral("Data/picture/ui/speed_night.svg");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(fixture.folder + backdrop);
+        if (c.file)
+            fixture.Write(backdrop, QByteArray(c.file));
+        EXPECT_TRUE(w.Image1->pixmap().isNull());
+        Main(w).Raise(QStringLiteral("btndcsj"));
+        ASSERT_TRUE(w.SpeedView());
+        EXPECT_EQ(w.Image1->geometry().bottom() + 1, w.pnl_bottom->y());
+        EXPECT_EQ(w.Image1->width(), w.pnldcsj->width());
+        EXPECT_EQ(w.Image1->height(), 400);
+        const QImage shown = w.Image1->pixmap().toImage();
+        EXPECT_EQ(!shown.isNull(), c.drawn);
+        if (c.drawn) { // the picture covers the strip from side to side
+            for (const QPoint at :
+                 {QPoint(0, shown.height() - 1), QPoint(shown.width() - 1, shown.height() - 1)})
+                EXPECT_EQ(shown.pixelColor(at), QColor(0, 255, 0));
+            EXPECT_LT(shown.pixelColor(0, 0).green(), 8) << "fades into the black panel";
+        }
+        w.Timer1Timer();
+        EXPECT_EQ(w.lblword->text(), ThreeWords()[0].english);
+        w.btnreturnClick();
+        EXPECT_TRUE(w.Image1->pixmap().isNull()) << "freed with the view";
+    }
+}
+
 TEST_F(WordsTest, ClosingTheSpeedViewReturnsToTheWords) {
     WriteBook(ThreeWords());
     Tfrmkljdc& w = Open();

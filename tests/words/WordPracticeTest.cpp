@@ -193,6 +193,66 @@ TEST_F(WordPracticeTest, PracticeReadsTheListItsHintNames) {
     }
 }
 
+// Both exercises show the picture a list names for a word (word memorization's
+// book reuses pictures from other folders), else picture/word/<english>.png;
+// a named path that could leave Data/ shows none.
+TEST_F(WordPracticeTest, BothExercisesShowThePictureTheListNames) {
+    struct Case {
+        const char* english;
+        const char* picture; // nullptr: the list names none
+        const char* shown;   // under the program folder; nullptr: none
+    };
+    const Case cases[] = {
+        {"cat", "picture/ktrw/猫.png", "Data/picture/ktrw/猫.png"},
+        {"dog", nullptr, "Data/picture/word/dog.png"},
+        {"pig", "../../secret.png", nullptr},
+        {"fish", "/etc/fish.png", nullptr},
+        {"duck", "picture/../../duck.png", nullptr},
+    };
+    QList<ListRow> rows;
+    for (const Case& c : cases) {
+        ListRow row{{{QStringLiteral("EnglishName"), QString::fromUtf8(c.english)},
+                     {QStringLiteral("ChineseName"), QStringLiteral("词")}}};
+        if (c.picture)
+            row.attributes.append({QStringLiteral("Picture"), QString::fromUtf8(c.picture)});
+        rows.append(row);
+    }
+    fixture.WriteList(QStringLiteral("EngLish_Word_1"), rows,
+                      {QStringLiteral("EnglishName"), QStringLiteral("ChineseName")});
+    MakeProgram();
+    OpenCorner();
+    const auto expected = [&](const QString& english) {
+        for (const Case& c : cases) {
+            if (english == QLatin1String(c.english))
+                return c.shown ? program->ProgramFolderURL + QString::fromUtf8(c.shown) : QString();
+        }
+        ADD_FAILURE() << "not a listed word: " << english.toStdString();
+        return QString();
+    };
+
+    Tfrmbqdc& complete = OpenCompleteTheWord();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(Var(&complete, "allword").toStdString());
+        EXPECT_EQ(Var(&complete, "str_pic"), expected(Var(&complete, "allword")));
+        Stage(&complete).Raise(QStringLiteral("btnright"));
+        complete.Timer1Timer();
+    }
+    Stage(&complete).Raise(QStringLiteral("btnexit"));
+    FreeClosed();
+
+    Tfrmkllx& practice = OpenPractice(QStringLiteral("EngLish_Word_1"));
+    QSet<QString> seen;
+    for (int round = 0; round < 40; ++round) {
+        const QString word = practice.lbListEnglish[practice.QuestionIndex];
+        SCOPED_TRACE(word.toStdString());
+        seen.insert(word);
+        EXPECT_EQ(Var(&practice, "strpic"), expected(word));
+        fixture.Advance(1000);
+        Stage(&practice).Raise(QStringLiteral("btn"));
+    }
+    EXPECT_GE(seen.size(), 3);
+}
+
 // Made for each opening and freed on close; the opener comes back and hears of it.
 TEST_F(WordPracticeTest, PracticeBringsItsOpenerBackAndLeavesNothingBehind) {
     WriteBook(QStringLiteral("EngLish_Word_1"), Animals(6));

@@ -9,7 +9,7 @@ Movie {
 
     readonly property string word: {{EnglishName}}
     readonly property string meaning: {{ChineseName}}
-    readonly property string picturePath: Native.programFolder + "Data/" + {{@image}}
+    readonly property string picturePath: Native.programFolder + "Data/" + {{Picture}}
     property int shown: 0
 
     Rectangle {
