@@ -5,22 +5,38 @@
 #include <QList>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 namespace ludora::bench {
 
-double MsSinceProcessStart() {
+namespace {
+
+// When the process started, in milliseconds since boot. The kernel keeps it in
+// clock ticks (10 ms), so every figure shares that one offset; differences
+// between two readings are exact.
+double ProcessStartMs() {
     QFile stat(QStringLiteral("/proc/self/stat"));
-    QFile uptime(QStringLiteral("/proc/uptime"));
-    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
+    if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray s = stat.readAll();
     const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
     const double startTicks = fields.value(19).toDouble(); // field 22 overall
-    const double up = uptime.readAll().split(' ').value(0).toDouble();
-    return (up - startTicks / sysconf(_SC_CLK_TCK)) * 1000.0;
+    return startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
+} // namespace
+
+double MsSinceProcessStart() {
+    static const double start = ProcessStartMs();
+    if (start < 0)
+        return -1;
+    // The clock /proc/uptime reads, at full resolution.
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - start;
 }
 
 double ResidentMb() {

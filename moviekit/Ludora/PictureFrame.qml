@@ -15,6 +15,10 @@ Item {
     property int fillMode: Image.PreserveAspectFit
     property string emptyEmoji: ""
     property bool shadow: true
+    // Pictures are decoded off the UI thread, so a screen opens at once and
+    // each picture fills its card as soon as it is ready. Off where the card
+    // must not change its look after the first frame.
+    property bool background: true
     readonly property bool hasPicture: picture.status === Image.Ready
     readonly property string resolved: Native.resolveUrl(path)
 
@@ -44,7 +48,7 @@ Item {
         clip: frame.fillMode === Image.PreserveAspectCrop
         smooth: true
         mipmap: true
-        asynchronous: false
+        asynchronous: frame.background
         sourceSize.width: Math.round(width * 2)
         sourceSize.height: Math.round(height * 2)
     }

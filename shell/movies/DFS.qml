@@ -57,6 +57,8 @@ Movie {
                 anchors.fill: parent
                 path: movie.str_selfimg
                 fillMode: Image.PreserveAspectCrop
+                // The portrait and the stand-in must not swap after start-up.
+                background: false
                 padding: 5
                 radius: 10
                 borderColor: "white"
