@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -290,6 +291,42 @@ TEST_F(MatchingMovies, PairsStayCalmWithoutSets) {
     StartPairs(folder);
     EXPECT_TRUE(ShowsText(QStringLiteral("还没有可以配对的卡片")));
     CheckDoors({{"btnexit", "返回"}});
+}
+
+// The window's start frame begins a game afresh once something has been
+// played; a deal nothing was done in yet is kept as it is, not made again.
+TEST_F(MatchingMovies, TheStartFrameRestartsOnlyAPlayedGame) {
+    struct Case {
+        const char* name;
+        bool seats;
+        const char* first; // an item made with the game
+    };
+    for (const Case& c : {Case{"seats", true, "seat0"}, Case{"pairs", false, "card0"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.seats)
+            StartSeats();
+        else
+            StartPairs();
+        const QPointer<QQuickItem> first = Find(QLatin1String(c.first));
+        ASSERT_FALSE(first.isNull());
+        stage().TCallFrame(QStringLiteral("_root"), 0);
+        Wait(100);
+        EXPECT_EQ(Find(QLatin1String(c.first)), first.data()) << "an untouched game was made again";
+
+        if (c.seats) {
+            Click(QStringLiteral("word0"));
+            EXPECT_FALSE(ShowsText(QStringLiteral("点一个单词，再点它的图片（也可以拖过去）")));
+        } else {
+            Turn(0);
+            EXPECT_NE(AccessibleName(Item(QStringLiteral("card0"))), QStringLiteral("卡片 1"));
+        }
+        stage().TCallFrame(QStringLiteral("_root"), 0);
+        Wait(100);
+        if (c.seats)
+            EXPECT_TRUE(ShowsText(QStringLiteral("点一个单词，再点它的图片（也可以拖过去）")));
+        else
+            EXPECT_EQ(AccessibleName(Item(QStringLiteral("card0"))), QStringLiteral("卡片 1"));
+    }
 }
 
 // The phonetic symbol pair game keeps its two columns on the same pair logic.

@@ -212,6 +212,8 @@ Movie {
     onPairsChanged: deal()
     FrameAction {
         frame: 0
-        onTriggered: movie.deal()
+        // A deal no card has been turned in yet is a fresh game already: dealing
+        // again would only make all twelve cards a second time.
+        onTriggered: if (movie.open.length > 0 || round.matched.length > 0 || round.misses > 0) movie.deal()
     }
 }

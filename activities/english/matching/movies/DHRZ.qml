@@ -277,6 +277,8 @@ Movie {
     onRoundsChanged: startRound(0)
     FrameAction {
         frame: 0
-        onTriggered: movie.startRound(movie.roundIndex)
+        // A round nothing has been done in yet is fresh already: starting it
+        // again would only make every seat and card a second time.
+        onTriggered: if (movie.seated.length > 0 || movie.misses > 0 || movie.picked >= 0) movie.startRound(movie.roundIndex)
     }
 }
