@@ -16,11 +16,8 @@ namespace ludora::content {
 namespace {
 
 using testing::GeneratedData;
+using testing::GeneratedFile;
 using testing::SourceDir;
-
-QString Data(const QString& relative) {
-    return GeneratedData() + u'/' + relative;
-}
 
 QString MovieText(const char* name) {
     QFile file(SourceDir() + QStringLiteral("/activities/creative/movies/") + QLatin1String(name));
@@ -38,7 +35,7 @@ QStringList Values(const QString& text, const QString& key) {
 }
 
 TEST(CreativeCorner, EveryCraftHasItsStepsWithAPictureAndARecordingEach) {
-    const QString file = Data(QStringLiteral("XML/一起做手工.xml"));
+    const QString file = GeneratedFile(QStringLiteral("XML/一起做手工.xml"));
     const QStringList names =
         ListAttributeRaw(file, QStringLiteral("list"), QStringLiteral("ChineseName"));
     EXPECT_GE(names.size(), 15);
@@ -61,11 +58,11 @@ TEST(CreativeCorner, EveryCraftHasItsStepsWithAPictureAndARecordingEach) {
             EXPECT_EQ(steps, n - 1) << "a gap before step " << n;
             steps = n;
             const QString picture =
-                Data(QStringLiteral("picture/yqzsg/") + pic + QStringLiteral(".jpg"));
+                GeneratedFile(QStringLiteral("picture/yqzsg/") + pic + QStringLiteral(".jpg"));
             EXPECT_FALSE(QImageReader(picture).read().isNull()) << picture.toStdString();
-            EXPECT_TRUE(
-                QFileInfo(Data(QStringLiteral("Sound/yqzsg/") + pic + QStringLiteral(".mp3")))
-                    .isFile())
+            EXPECT_TRUE(QFileInfo(GeneratedFile(QStringLiteral("Sound/yqzsg/") + pic +
+                                                QStringLiteral(".mp3")))
+                            .isFile())
                 << pic.toStdString();
         }
         EXPECT_GE(steps, 3);
@@ -74,14 +71,15 @@ TEST(CreativeCorner, EveryCraftHasItsStepsWithAPictureAndARecordingEach) {
 
 TEST(CreativeCorner, EveryMovieAndEveryPictureTheMoviesNameIsThere) {
     for (const char* movie : {"DLL/WSQQS.dll", "DLL/XSTY.dll", "DLL/HandAll.dll", "systxt/DTT.res"})
-        EXPECT_TRUE(QFileInfo(Data(QLatin1String(movie))).isFile()) << movie;
+        EXPECT_TRUE(QFileInfo(GeneratedFile(QLatin1String(movie))).isFile()) << movie;
 
     for (const char* movie : {"WSQQS.qml", "XSTY.qml", "HandAll.qml", "DTT.qml"}) {
         const QString text = MovieText(movie);
         ASSERT_FALSE(text.isEmpty()) << movie;
         for (const QString& key : {QStringLiteral("emoji"), QStringLiteral("code")}) {
             for (const QString& code : Values(text, key)) {
-                EXPECT_TRUE(QFileInfo(Data(QStringLiteral("picture/ui/") + code + ".svg")).isFile())
+                EXPECT_TRUE(QFileInfo(GeneratedFile(QStringLiteral("picture/ui/") + code + ".svg"))
+                                .isFile())
                     << movie << ": " << code.toStdString();
             }
         }
@@ -90,7 +88,8 @@ TEST(CreativeCorner, EveryMovieAndEveryPictureTheMoviesNameIsThere) {
     const QStringList portraits = Values(MovieText("DTT.qml"), QStringLiteral("file"));
     EXPECT_FALSE(portraits.isEmpty());
     for (const QString& portrait : portraits)
-        EXPECT_TRUE(QFileInfo(Data(QStringLiteral("picture/LookRec/") + portrait)).isFile())
+        EXPECT_TRUE(
+            QFileInfo(GeneratedFile(QStringLiteral("picture/LookRec/") + portrait)).isFile())
             << portrait.toStdString();
 }
 

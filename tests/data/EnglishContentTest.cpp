@@ -19,15 +19,9 @@ namespace {
 
 using testing::CmuDictionary;
 using testing::GeneratedData;
+using testing::GeneratedFile;
+using testing::GeneratedFileExists;
 using testing::SourceDir;
-
-QString Data(const QString& relative) {
-    return GeneratedData() + u'/' + relative;
-}
-
-bool Exists(const QString& relative) {
-    return QFileInfo(Data(relative)).isFile();
-}
 
 // Every entry of a content list as attribute -> value, stored plain.
 QList<QHash<QString, QString>> Entries(const QString& list, const QStringList& attributes) {
@@ -35,7 +29,7 @@ QList<QHash<QString, QString>> Entries(const QString& list, const QStringList& a
     QList<QStringList> columns;
     try {
         for (const QString& a : attributes)
-            columns.append(ListAttributeRaw(Data(QStringLiteral("XML/%1.xml").arg(list)),
+            columns.append(ListAttributeRaw(GeneratedFile(QStringLiteral("XML/%1.xml").arg(list)),
                                             QStringLiteral("list"), a));
     } catch (const ContentFileError&) {
         return rows;
@@ -53,7 +47,7 @@ TEST(EnglishContent, TheMoviesOfTheCornerAreThere) {
     for (const char* movie : {"DLL/GJENG.dll", "systxt/XZM.txt", "systxt/ABCChoise.txt",
                               "systxt/lose.txt", "systxt/good.swf", "systxt/XYB.txt",
                               "systxt/DYB.txt", "systxt/YBDP.txt", "systxt/PYDP.txt"})
-        EXPECT_TRUE(Exists(QLatin1String(movie))) << movie;
+        EXPECT_TRUE(GeneratedFileExists(QLatin1String(movie))) << movie;
 }
 
 TEST(EnglishContent, EveryLetterHasItsLessonNameWordAndPicture) {
@@ -69,12 +63,13 @@ TEST(EnglishContent, EveryLetterHasItsLessonNameWordAndPicture) {
         EXPECT_EQ(l[QStringLiteral("Small")], capital.toLower());
         const QString word = l[QStringLiteral("Word")];
         EXPECT_TRUE(word.startsWith(capital.toLower()));
-        EXPECT_TRUE(Exists(QStringLiteral("RES/zm/%1.dat").arg(i + 1)));
-        EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(capital.toLower())));
-        EXPECT_TRUE(Exists(QStringLiteral("Sound/zm/%1.mp3").arg(word)));
-        EXPECT_TRUE(Exists(QStringLiteral("picture/zm/%1.png").arg(word)));
+        EXPECT_TRUE(GeneratedFileExists(QStringLiteral("RES/zm/%1.dat").arg(i + 1)));
+        EXPECT_TRUE(
+            GeneratedFileExists(QStringLiteral("Sound/word/%1.mp3").arg(capital.toLower())));
+        EXPECT_TRUE(GeneratedFileExists(QStringLiteral("Sound/zm/%1.mp3").arg(word)));
+        EXPECT_TRUE(GeneratedFileExists(QStringLiteral("picture/zm/%1.png").arg(word)));
     }
-    EXPECT_FALSE(Exists(QStringLiteral("RES/zm/27.dat")));
+    EXPECT_FALSE(GeneratedFileExists(QStringLiteral("RES/zm/27.dat")));
 }
 
 // The ARPAbet sequences a symbol may be spelled with in the (American) CMU
@@ -138,8 +133,8 @@ TEST(EnglishContent, FortyEightSymbolsInThirteenGroupsWithSoundsAndCheckedWords)
     ASSERT_EQ(symbols.size(), 48);
     const QStringList titles = [] {
         try {
-            return ListAttributeRaw(Data(QStringLiteral("XML/学音标.xml")), QStringLiteral("list"),
-                                    QStringLiteral("ChineseName"));
+            return ListAttributeRaw(GeneratedFile(QStringLiteral("XML/学音标.xml")),
+                                    QStringLiteral("list"), QStringLiteral("ChineseName"));
         } catch (const ContentFileError&) {
             return QStringList();
         }
@@ -163,7 +158,7 @@ TEST(EnglishContent, FortyEightSymbolsInThirteenGroupsWithSoundsAndCheckedWords)
         const bool vowel = !arpabet.isEmpty() && QStringLiteral("AEIOU").contains(arpabet.front());
         EXPECT_EQ(vowel, group <= 6);
         EXPECT_TRUE(titles[group - 1].contains(symbol));
-        EXPECT_TRUE(Exists(QStringLiteral("Sound/yb/fy/%1.mp3").arg(symbol)));
+        EXPECT_TRUE(GeneratedFileExists(QStringLiteral("Sound/yb/fy/%1.mp3").arg(symbol)));
         ASSERT_TRUE(ArpabetOf().contains(symbol)) << "no ARPAbet for the symbol";
         for (int w = 1; w <= 3; ++w) {
             const QString word = s[QStringLiteral("Word%1").arg(w)];
@@ -172,7 +167,7 @@ TEST(EnglishContent, FortyEightSymbolsInThirteenGroupsWithSoundsAndCheckedWords)
             static const QRegularExpression oneMark(QStringLiteral("^[a-z]*\\[[a-z]+\\][a-z]*$"));
             EXPECT_TRUE(oneMark.match(mark).hasMatch()) << mark.toStdString();
             EXPECT_EQ(QString(mark).remove(u'[').remove(u']'), word);
-            EXPECT_TRUE(Exists(QStringLiteral("Sound/yb/%1.mp3").arg(word)));
+            EXPECT_TRUE(GeneratedFileExists(QStringLiteral("Sound/yb/%1.mp3").arg(word)));
             const QStringList pronunciations = dictionary.value(word);
             ASSERT_FALSE(pronunciations.isEmpty()) << "not in the dictionary";
             bool found = false;
@@ -188,7 +183,7 @@ TEST(EnglishContent, FortyEightSymbolsInThirteenGroupsWithSoundsAndCheckedWords)
         vowels += perGroup[g];
     EXPECT_EQ(vowels, 20);
     for (int g = 1; g <= 13; ++g)
-        EXPECT_TRUE(Exists(QStringLiteral("RES/yb/%1.dat").arg(g))) << g;
+        EXPECT_TRUE(GeneratedFileExists(QStringLiteral("RES/yb/%1.dat").arg(g))) << g;
 }
 
 TEST(EnglishContent, BothPairSetsHaveFortyPairsWithTheirSounds) {
@@ -206,7 +201,7 @@ TEST(EnglishContent, BothPairSetsHaveFortyPairsWithTheirSounds) {
                 const QString sound = QStringLiteral("Sound/%1/%2.mp3")
                                           .arg(p[QLatin1String(side) + QStringLiteral("Folder")],
                                                p[QLatin1String(side) + QStringLiteral("Name")]);
-                EXPECT_TRUE(Exists(sound)) << sound.toStdString();
+                EXPECT_TRUE(GeneratedFileExists(sound)) << sound.toStdString();
             }
         }
         // A card must have one partner only.
@@ -220,7 +215,7 @@ TEST(EnglishContent, TheKeySoundsAreShortAndAudible) {
         SCOPED_TRACE(name);
         SF_INFO info{};
         SNDFILE* file =
-            sf_open(Data(QLatin1String(name)).toLocal8Bit().constData(), SFM_READ, &info);
+            sf_open(GeneratedFile(QLatin1String(name)).toLocal8Bit().constData(), SFM_READ, &info);
         ASSERT_NE(file, nullptr);
         std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
         sf_readf_float(file, samples.data(), info.frames);
@@ -244,7 +239,7 @@ TEST(EnglishContent, TheMatchingGamesHaveTheirRoundsWordsPicturesAndSounds) {
     const auto dictionary = CmuDictionary();
     ASSERT_GT(dictionary.size(), 100000) << "cmu-pronouncing-dictionary is not installed";
     for (const char* movie : {"DLL/DHRZ.dll", "systxt/DDP.txt"})
-        EXPECT_TRUE(Exists(QLatin1String(movie))) << movie;
+        EXPECT_TRUE(GeneratedFileExists(QLatin1String(movie))) << movie;
     const struct {
         const char* list;
         const char* group;
@@ -270,10 +265,10 @@ TEST(EnglishContent, TheMatchingGamesHaveTheirRoundsWordsPicturesAndSounds) {
             pictures[g].append(picture);
             EXPECT_TRUE(PlainFileName(word));
             EXPECT_TRUE(dictionary.contains(word.toLower())) << "not in the dictionary";
-            EXPECT_TRUE(Exists(QStringLiteral("picture/ktrw/%1.png").arg(picture)));
-            EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(word)));
+            EXPECT_TRUE(GeneratedFileExists(QStringLiteral("picture/ktrw/%1.png").arg(picture)));
+            EXPECT_TRUE(GeneratedFileExists(QStringLiteral("Sound/word/%1.mp3").arg(word)));
             if (game.ownSounds) {
-                EXPECT_TRUE(Exists(
+                EXPECT_TRUE(GeneratedFileExists(
                     QStringLiteral("Sound/%1/%2.mp3").arg(QLatin1String(game.ownSounds), word)));
             }
         }

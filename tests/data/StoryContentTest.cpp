@@ -16,15 +16,12 @@ namespace ludora::content {
 namespace {
 
 using testing::GeneratedData;
+using testing::GeneratedFile;
 using testing::SourceDir;
-
-QString Data(const QString& relative) {
-    return GeneratedData() + u'/' + relative;
-}
 
 QStringList Titles(const QString& list) {
     try {
-        return ListAttributeRaw(Data(QStringLiteral("XML/%1.xml").arg(list)),
+        return ListAttributeRaw(GeneratedFile(QStringLiteral("XML/%1.xml").arg(list)),
                                 QStringLiteral("list"), QStringLiteral("ChineseName"));
     } catch (const ContentFileError&) {
         return {};
@@ -49,10 +46,11 @@ TEST(StoryContent, EveryFilledListReachesItsCountWithAMoviePerLesson) {
         EXPECT_GE(titles.size(), c.atLeast);
         for (int n = 1; n <= titles.size(); ++n)
             EXPECT_TRUE(
-                QFileInfo(Data(QStringLiteral("RES/%1/%2.dat").arg(entry->folder).arg(n))).isFile())
+                QFileInfo(GeneratedFile(QStringLiteral("RES/%1/%2.dat").arg(entry->folder).arg(n)))
+                    .isFile())
                 << n;
-        EXPECT_FALSE(QFileInfo::exists(
-            Data(QStringLiteral("RES/%1/%2.dat").arg(entry->folder).arg(titles.size() + 1))))
+        EXPECT_FALSE(QFileInfo::exists(GeneratedFile(
+            QStringLiteral("RES/%1/%2.dat").arg(entry->folder).arg(titles.size() + 1))))
             << "a movie without its list entry";
     }
 }
@@ -101,8 +99,8 @@ TEST(StoryContent, EveryPictureAPageOrARoundNamesIsThere) {
                     continue;
                 for (const QString& c : CodesIn(column, table->Value(row, column))) {
                     ++checked;
-                    EXPECT_TRUE(
-                        QFileInfo(Data(QStringLiteral("picture/ui/%1.svg").arg(c))).isFile())
+                    EXPECT_TRUE(QFileInfo(GeneratedFile(QStringLiteral("picture/ui/%1.svg").arg(c)))
+                                    .isFile())
                         << table->file.toStdString() << ":" << row.line << ": " << c.toStdString();
                 }
             }
@@ -127,7 +125,8 @@ TEST(StoryContent, EveryDialogueLineIsSpokenWhereItsSpeakerIsPlayedFrom) {
             const QString sound =
                 QStringLiteral("Sound/movie/talk/%1/%2.mp3")
                     .arg(k % 2 == 1 ? QStringLiteral("a") : QStringLiteral("b"), text);
-            EXPECT_TRUE(QFileInfo(Data(sound)).isFile()) << row.line << ": " << sound.toStdString();
+            EXPECT_TRUE(QFileInfo(GeneratedFile(sound)).isFile())
+                << row.line << ": " << sound.toStdString();
         }
     EXPECT_GE(lines, 12 * 4);
 }

@@ -31,6 +31,13 @@ inline QString FixtureDir() {
 inline QString GeneratedData() {
     return QStringLiteral(LUDORA_BUILD_DIR) + QStringLiteral("/Data");
 }
+// A file of the generated Data/, and whether it is there.
+inline QString GeneratedFile(const QString& relative) {
+    return GeneratedData() + u'/' + relative;
+}
+inline bool GeneratedFileExists(const QString& relative) {
+    return QFileInfo(GeneratedFile(relative)).isFile();
+}
 
 // Runs one of the node text checks beside these tests (tests/data/<script>)
 // on a repo: its exit code and what it printed.

@@ -19,11 +19,8 @@ namespace {
 
 using testing::CmuDictionary;
 using testing::GeneratedData;
+using testing::GeneratedFileExists;
 using testing::SourceDir;
-
-bool Exists(const QString& relative) {
-    return QFileInfo(GeneratedData() + u'/' + relative).isFile();
-}
 
 const QList<WordEntry>& Book() {
     static const QList<WordEntry> book =
@@ -58,14 +55,15 @@ TEST(WordBookContent, EveryWordIsRealWithItsMeaningSoundsPictureAndMovie) {
             << "the sentence does not use the word: " << e.engJuzi.toStdString();
         for (const QString& name : {e.english, e.chinese}) {
             EXPECT_TRUE(PlainFileName(name)) << name.toStdString();
-            EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(name)))
+            EXPECT_TRUE(GeneratedFileExists(QStringLiteral("Sound/word/%1.mp3").arg(name)))
                 << name.toStdString();
             // Two names that differ only in case would be one file to the program.
             const QString folded = name.toCaseFolded();
             EXPECT_EQ(names.value(folded, name), name) << "collides with another name";
             names.insert(folded, name);
         }
-        EXPECT_TRUE(Exists(QStringLiteral("Sound/EngLish/%1.mp3").arg(WordMovieName(e.english))));
+        EXPECT_TRUE(GeneratedFileExists(
+            QStringLiteral("Sound/EngLish/%1.mp3").arg(WordMovieName(e.english))));
     }
 }
 
@@ -79,7 +77,7 @@ TEST(WordBookContent, EveryPictureTheMoviesShowIsThere) {
     for (const TableRow& row : table->rows) {
         const QString image = table->Value(row, QStringLiteral("Picture"));
         SCOPED_TRACE(image.toStdString());
-        EXPECT_TRUE(Exists(image));
+        EXPECT_TRUE(GeneratedFileExists(image));
         // A picture of the picture area, or one drawn here from its Twemoji.
         if (table->Value(row, QStringLiteral("@picture")).isEmpty()) {
             EXPECT_TRUE(image.startsWith(QStringLiteral("picture/ktrw/")));

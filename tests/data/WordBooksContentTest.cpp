@@ -16,15 +16,9 @@ namespace ludora::content {
 namespace {
 
 using testing::GeneratedData;
+using testing::GeneratedFile;
+using testing::GeneratedFileExists;
 using testing::SourceDir;
-
-QString Data(const QString& relative) {
-    return GeneratedData() + u'/' + relative;
-}
-
-bool Exists(const QString& relative) {
-    return QFileInfo(Data(relative)).isFile();
-}
 
 // The words of the CMU dictionary, in small letters.
 const QHash<QString, QStringList>& CmuWords() {
@@ -51,7 +45,7 @@ TEST(WordBooksContent, EveryWordIsRealAndHasItsMeaningSoundsAndPicture) {
     QHash<QString, QString> spelling; // a file name in small letters -> as written
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.list);
-        const QString file = Data(QStringLiteral("XML/%1.xml").arg(QLatin1String(c.list)));
+        const QString file = GeneratedFile(QStringLiteral("XML/%1.xml").arg(QLatin1String(c.list)));
         QStringList english, chinese;
         try {
             english =
@@ -74,13 +68,13 @@ TEST(WordBooksContent, EveryWordIsRealAndHasItsMeaningSoundsAndPicture) {
             EXPECT_TRUE(AllChinese(z)) << z.toStdString();
             for (const QString& name : {e, z}) {
                 EXPECT_TRUE(PlainFileName(name));
-                EXPECT_TRUE(Exists(QStringLiteral("Sound/word/%1.mp3").arg(name)))
+                EXPECT_TRUE(GeneratedFileExists(QStringLiteral("Sound/word/%1.mp3").arg(name)))
                     << name.toStdString();
                 const QString other = spelling.value(name.toLower(), name);
                 EXPECT_EQ(other, name) << "two file names that differ only in case";
                 spelling.insert(name.toLower(), name);
             }
-            EXPECT_TRUE(Exists(QStringLiteral("picture/word/%1.png").arg(e)));
+            EXPECT_TRUE(GeneratedFileExists(QStringLiteral("picture/word/%1.png").arg(e)));
             words.insert(e.toLower());
             meanings.insert(z);
         }
@@ -92,7 +86,7 @@ TEST(WordBooksContent, EveryWordIsRealAndHasItsMeaningSoundsAndPicture) {
 
 TEST(WordBooksContent, TheMoviesAreThere) {
     for (const char* movie : {"DLL/KLLX.dll", "DLL/BUQuan.dll"})
-        EXPECT_TRUE(Exists(QLatin1String(movie))) << movie;
+        EXPECT_TRUE(GeneratedFileExists(QLatin1String(movie))) << movie;
 }
 
 } // namespace
