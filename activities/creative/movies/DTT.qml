@@ -211,6 +211,8 @@ Movie {
                         anchors.fill: parent
                         path: slot.picture
                         fillMode: Image.PreserveAspectCrop
+                        // "+" or the photo: decided in the first frame, no flicker.
+                        background: false
                         borderColor: movie.chosen !== "" && movie.chosen === slot.picture ? Theme.orange : Theme.panelEdge
                         borderWidth: movie.chosen !== "" && movie.chosen === slot.picture ? 6 : 4
                     }

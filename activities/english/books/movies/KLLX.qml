@@ -113,6 +113,8 @@ Movie {
             path: movie.strpic
             visible: movie.hintShown && movie.txthint !== "" && hasPicture
             shadow: false
+            // The prompt moves aside for the card: both settle in the first frame.
+            background: false
         }
         KidText {
             x: picture.visible ? 140 : 20
