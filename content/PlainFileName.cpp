@@ -1,5 +1,7 @@
 #include "content/PlainFileName.h"
 
+#include <QStringList>
+
 namespace ludora {
 
 bool PlainFileName(const QString& name) {
@@ -9,6 +11,15 @@ bool PlainFileName(const QString& name) {
         return false;
     for (const QChar c : name) {
         if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+bool PlainRelativePath(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    for (const QString& part : parts) {
+        if (!PlainFileName(part))
             return false;
     }
     return true;

@@ -11,5 +11,8 @@ namespace ludora {
 constexpr int kLongestFileName = 240;
 
 bool PlainFileName(const QString& name);
+// A relative path of plain file names joined by '/', which cannot leave the
+// folder it is read under.
+bool PlainRelativePath(const QString& path);
 
 } // namespace ludora

@@ -46,12 +46,9 @@ QString WordSoundPath(const Program& program, const QString& name) {
 
 QString WordPicturePath(const Program& program, const BookWord& word) {
     if (!word.picture.isEmpty()) {
-        // A path of plain names only, so a list cannot name a file outside Data/.
-        const QStringList parts = word.picture.split(u'/');
-        for (const QString& part : parts) {
-            if (!PlainFileName(part))
-                return {};
-        }
+        // A list must not name a file outside Data/.
+        if (!PlainRelativePath(word.picture))
+            return {};
         return program.ProgramFolderURL + QStringLiteral("Data/") + word.picture;
     }
     if (!PlainFileName(word.english))
