@@ -1,6 +1,7 @@
 // Ludora: the program's entry. Everything else lives in the library.
 #include "activities/Areas.h"
 #include "platform/DataPaths.h"
+#include "platform/FontWarmUp.h"
 #include "shell/Fonts.h"
 #include "shell/Machine.h"
 #include "shell/Program.h"
@@ -51,6 +52,7 @@ void ReportNoDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
+    const ludora::FontWarmUp fonts;
     // Movies are flat 2-D drawings: the software scene graph draws them
     // everywhere, also on machines without working OpenGL.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -67,8 +69,7 @@ int main(int argc, char** argv) {
 
     // Qt's own lines about the display it could not open are hidden: the
     // plain report below says it once.
-    QLoggingCategory::setFilterRules(
-        QStringLiteral("qt.qpa.xcb=false\nqt.qpa.plugin=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.xcb=false\nqt.qpa.plugin=false"));
     QApplication app(count, args.data());
     QLoggingCategory::setFilterRules(QString());
     if (QGuiApplication::platformName() == QLatin1String(kFallback) && !WantedFallback()) {

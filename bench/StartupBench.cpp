@@ -7,6 +7,7 @@
 // resident memory after start, and CPU use while idle at the menu with the
 // music playing (not measured with 0 idle seconds).
 #include "activities/Areas.h"
+#include "platform/FontWarmUp.h"
 #include "platform/stage/Stage.h"
 #include "shell/Fonts.h"
 #include "shell/Machine.h"
@@ -28,6 +29,7 @@
 using namespace ludora::bench;
 
 int main(int argc, char** argv) {
+    const ludora::FontWarmUp fonts;
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 10;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);

@@ -21,8 +21,8 @@ PACKAGES=(
     qt6-declarative-private-dev
     # content reader, sound
     libpugixml-dev libsndfile1-dev libsdl2-dev
-    # Chinese text
-    fonts-noto-cjk
+    # Chinese text; the font configuration is read ahead at start
+    fonts-noto-cjk libfontconfig-dev
     # content tools: speech (the emoji set comes from npm, below)
     espeak-ng
     # tests, sanitizer build, screenshots without a display

@@ -1,0 +1,16 @@
+#include "platform/FontWarmUp.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace ludora {
+
+// The library keeps one configuration for the process and builds it once even
+// when two threads ask together, so Qt's own later call finds it ready.
+FontWarmUp::FontWarmUp() : reader_([] { FcInit(); }) {}
+
+FontWarmUp::~FontWarmUp() {
+    if (reader_.joinable())
+        reader_.join();
+}
+
+} // namespace ludora
