@@ -18,6 +18,10 @@ QString MovieServices::programFolder() const {
     return MovieEngine::ProgramFolder();
 }
 
+double MovieServices::pictureScale() const {
+    return MovieEngine::PictureScale();
+}
+
 QString MovieServices::LocalPath(const QString& path) {
     QString p = path.trimmed();
     if (p.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {

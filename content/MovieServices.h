@@ -12,10 +12,14 @@ namespace ludora {
 class MovieServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString programFolder READ programFolder CONSTANT)
+    Q_PROPERTY(double pictureScale READ pictureScale CONSTANT)
 public:
     using QObject::QObject;
 
     QString programFolder() const;
+    // Device pixels per movie unit that keep a picture sharp on the largest
+    // stage of this screen; vector pictures are drawn at this scale.
+    double pictureScale() const;
 
     // Any path form a window passes ("C|/x/y.png", "/x/y.png", "file:///...",
     // mixed case, '\' separators) to a file URL of the existing file, or ""

@@ -4,12 +4,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QScreen>
 #include <QtQuick/private/qquickpixmapcache_p.h>
+
+#include <algorithm>
 
 namespace ludora {
 namespace {
@@ -87,6 +91,16 @@ void MovieEngine::Configure(const QString& programFolder, AudioLibrary* audio) {
 
 const QString& MovieEngine::ProgramFolder() {
     return g_programFolder;
+}
+
+double MovieEngine::PictureScale() {
+    // Every movie is drawn on a 768 x 480 stage scaled to fit its window.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->size().isEmpty())
+        return 2.0;
+    const QSize size = screen->size();
+    const double fit = std::min(size.width() / 768.0, size.height() / 480.0);
+    return std::max(1.0, fit) * screen->devicePixelRatio();
 }
 
 AudioLibrary* MovieEngine::Audio() {

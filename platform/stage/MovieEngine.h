@@ -22,6 +22,10 @@ public:
     // Where movies find the kit and their data; set once at start-up (and by tests).
     static void Configure(const QString& programFolder, AudioLibrary* audio);
     static const QString& ProgramFolder();
+    // Device pixels per movie unit on the largest stage this screen shows (the
+    // full-screen one): pictures drawn at this scale are sharp on every stage
+    // and no bigger than that stage needs.
+    static double PictureScale();
     static AudioLibrary* Audio();
 };
 

@@ -4,7 +4,13 @@
 
 #include "MovieItems.h"
 
+#include "platform/stage/MovieEngine.h"
+
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QScreen>
+
+#include <cmath>
 
 namespace ludora::testing {
 namespace {
@@ -35,6 +41,31 @@ TEST_F(ShellMovies, SplashAndPlaceholderLoadAndSettle) {
     EXPECT_TRUE(ShowsText(QStringLiteral("L")));
     ASSERT_TRUE(Load(QStringLiteral("Data/systxt/key.swf")));
     EXPECT_TRUE(VisibleTexts().isEmpty());
+}
+
+// Vector pictures are rasterised once, at load: big enough to be sharp on a
+// full-screen stage, and no bigger (every extra pixel is start-up time).
+TEST_F(ShellMovies, VectorPicturesAreRasterisedForTheFullScreenStage) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const double fullScreen =
+        std::min(screen->size().width() / 768.0, screen->size().height() / 480.0) *
+        screen->devicePixelRatio();
+    EXPECT_DOUBLE_EQ(MovieEngine::PictureScale(), std::max(1.0, fullScreen));
+
+    ASSERT_TRUE(LoadHome(QString(), QStringLiteral("true"), QStringLiteral("小明"),
+                         QStringLiteral("5"), QStringLiteral("画画"), QStringLiteral("你好")));
+    int pictures = 0;
+    WalkItems(Root(), [&](QQuickItem* item) {
+        if (!item->property("source").toUrl().path().endsWith(QLatin1String(".svg")))
+            return;
+        ++pictures;
+        const QSize raster = item->property("sourceSize").toSize();
+        const double needed = item->width() * MovieEngine::PictureScale();
+        EXPECT_GE(raster.width(), std::floor(needed)) << item->width();
+        EXPECT_LE(raster.width(), std::max(16.0, std::ceil(needed))) << item->width();
+    });
+    EXPECT_GT(pictures, 10);
 }
 
 TEST_F(ShellMovies, EveryHomeDoorRaisesItsCommand) {
