@@ -4,25 +4,51 @@
 #include "platform/stage/Stage.h"
 #include "shell/Program.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProgressBar>
 
 namespace ludora {
 namespace {
+
 constexpr int kBarHeight = 23;
-}
+
+// The bar repaints between the start-up steps, before anything else may run:
+// drawn flat, not through a style sheet, it costs next to nothing.
+class SplashBar final : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x1b, 0x1b, 0x2f));
+        const int span = maximum() - minimum();
+        if (span <= 0)
+            return;
+        const int filled =
+            static_cast<int>(static_cast<qint64>(width()) * (value() - minimum()) / span);
+        if (filled <= 0)
+            return;
+        QLinearGradient colours(0, 0, filled, 0);
+        colours.setColorAt(0, QColor(0xff, 0x9f, 0x1c));
+        colours.setColorAt(0.5, QColor(0xff, 0xd2, 0x3f));
+        colours.setColorAt(1, QColor(0x06, 0xd6, 0xa0));
+        painter.fillRect(QRect(0, 0, filled, height()), colours);
+    }
+};
+
+} // namespace
 
 Tfrmsplash::Tfrmsplash(Program& program_)
     : StageForm(program_, QStringLiteral("欢迎使用【Ludora】"), QSize(768, 480),
                 CloseAction::Hide) {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     Flashbg->SetBackgroundColor(Qt::black);
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new SplashBar(this);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setStyleSheet(
-        QStringLiteral("QProgressBar { background: #1b1b2f; border: none; }"
-                       "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-                       " stop:0 #ff9f1c, stop:0.5 #ffd23f, stop:1 #06d6a0); }"));
+    ProgressBar1->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 QRect Tfrmsplash::StageRect() const {

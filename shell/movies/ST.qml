@@ -39,6 +39,9 @@ Movie {
         width: 480; height: 240
         clip: true
         opacity: 0
+        // Six large rings are drawn only once they begin to show, not for the
+        // splash's first frame.
+        visible: opacity > 0
         Repeater {
             model: ["#ff595e", "#ff9f1c", "#ffca3a", "#8ac926", "#1982c4", "#9b5de5"]
             Rectangle {

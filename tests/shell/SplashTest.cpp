@@ -10,6 +10,7 @@
 #include "activities/pictures/U_PubForm.h"
 #include "activities/pictures/Uktrw_lianxi.h"
 
+#include <QImage>
 #include <QProgressBar>
 
 #include <gmock/gmock.h>
@@ -45,6 +46,35 @@ TEST(Splash, NoSettingsFileCoversTheScreen) {
     // Laying out for the mode changes the border only: the splash stays on top.
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The bar fills from the left with warm colours over its dark track.
+TEST(Splash, ProgressBarFillsItsShare) {
+    ProgramFixture fixture;
+    Program& program = fixture.MakeProgram();
+    auto* splash = CreateForm<Tfrmsplash>(program);
+    splash->Show();
+    const QColor track(0x1b, 0x1b, 0x2f);
+    struct Case {
+        int progress;
+        double filledUpTo; // share of the width
+    };
+    for (const Case c : {Case{0, 0.0}, Case{10, 0.1}, Case{45, 0.45}, Case{100, 1.0}}) {
+        SCOPED_TRACE(c.progress);
+        splash->SetProgress(c.progress);
+        const QImage bar = splash->ProgressBar1->grab().toImage();
+        ASSERT_FALSE(bar.isNull());
+        const int y = bar.height() / 2;
+        const int filled = static_cast<int>(bar.width() * c.filledUpTo);
+        if (filled > 2) {
+            EXPECT_NE(bar.pixelColor(1, y), track);
+            EXPECT_GT(bar.pixelColor(1, y).red(), 200); // the orange end
+            EXPECT_NE(bar.pixelColor(filled - 2, y), track);
+        }
+        if (filled < bar.width() - 2) {
+            EXPECT_EQ(bar.pixelColor(filled + 2, y), track);
+        }
+    }
 }
 
 TEST(Startup, ProgressRunsFromTenToAHundredBeforeTheMenuShows) {
