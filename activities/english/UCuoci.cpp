@@ -30,10 +30,6 @@ Tfrmcuoci::Tfrmcuoci(Program& program) : QWidget(nullptr), program_(program) {
     LVmodify->setSelectionBehavior(QAbstractItemView::SelectRows);
     LVmodify->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LVmodify->setAlternatingRowColors(true);
-    LVmodify->setStyleSheet(QStringLiteral(
-        "QTreeWidget { background: white; font-size: 19px; font-weight: bold; }"
-        "QTreeWidget::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0;"
-        " min-height: 34px; }"));
     LVmodify->setHeaderLabels({QStringLiteral(" "), QStringLiteral("序号"), QStringLiteral("单词"),
                                QStringLiteral("做错次数"), QStringLiteral("发音")});
     const int widths[] = {1, 100, 360, 150, 81};
@@ -59,6 +55,15 @@ void Tfrmcuoci::ShowTally(const WrongWordTally& tally) {
 }
 
 void Tfrmcuoci::Fill(const WrongWordTally& tally) {
+    // The book is made at start-up but seldom opened: its look (a style sheet,
+    // the dearest part of making it) waits for the first filling.
+    if (!styled_) {
+        styled_ = true;
+        LVmodify->setStyleSheet(QStringLiteral(
+            "QTreeWidget { background: white; font-size: 19px; font-weight: bold; }"
+            "QTreeWidget::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0;"
+            " min-height: 34px; }"));
+    }
     LVmodify->clear();
     const QString icon = program_.DataFile(kSpeakerIcon);
     const QIcon speaker = QFileInfo(icon).isFile() ? QIcon(icon) : QIcon();

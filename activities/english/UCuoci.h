@@ -30,6 +30,7 @@ protected:
 
 private:
     Program& program_;
+    bool styled_ = false;
 };
 
 } // namespace ludora
