@@ -31,6 +31,8 @@ StageView::~StageView() {
 }
 
 bool StageView::event(QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        drawn_ = true;
     if (event->type() == QEvent::ParentAboutToChange)
         ReleaseSceneGraph();
     return QQuickWidget::event(event);

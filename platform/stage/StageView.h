@@ -15,11 +15,17 @@ public:
     StageView(QQmlEngine* engine, QWidget* parent);
     ~StageView() override;
 
+    // Whether the view has drawn a frame (a window made at start-up and never
+    // opened has not, and has no frame buffer to render into).
+    bool HasDrawn() const { return drawn_; }
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void ReleaseSceneGraph();
+
+    bool drawn_ = false;
 };
 
 } // namespace ludora

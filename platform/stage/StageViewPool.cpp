@@ -1,5 +1,7 @@
 #include "platform/stage/StageViewPool.h"
 
+#include "platform/stage/StageView.h"
+
 #include <QList>
 #include <QPointer>
 #include <QQuickWidget>
@@ -24,11 +26,14 @@ QWidget& Lot() {
 }
 
 // The scene graph lets go of a removed movie's textures when it next renders,
-// so a view that goes renders one empty frame first.
+// so a view that goes renders one empty frame first; one that never drew holds
+// none (and rendering it would only warn).
 void Free(QQuickWidget* view) {
     if (!view)
         return;
-    view->grabFramebuffer();
+    const auto* stage = dynamic_cast<const StageView*>(view);
+    if (!stage || stage->HasDrawn())
+        view->grabFramebuffer();
     delete view;
 }
 

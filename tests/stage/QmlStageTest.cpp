@@ -5,6 +5,7 @@
 
 #include "platform/stage/MovieEngine.h"
 #include "platform/stage/QmlStage.h"
+#include "platform/stage/StageViewPool.h"
 #include "platform/stage/StageWindowProc.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -215,6 +217,32 @@ TEST_F(QmlStageTest, MissingOrBrokenMoviesLeaveTheStageEmpty) {
     stage->TCallFrame("_root", 0);
     stage->LoadMovie(folder + "movie.dll");
     EXPECT_NE(stage->MovieRoot(), nullptr);
+}
+
+// Windows made at start-up and never opened are freed at the end of the run:
+// their stages go without rendering anything (or warning about it).
+QStringList g_warnings;
+
+TEST_F(QmlStageTest, StagesThatNeverDrewGoQuietly) {
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                g_warnings.append(message);
+        });
+    {
+        QWidget hidden;
+        hidden.resize(640, 400);
+        std::vector<std::unique_ptr<QmlStage>> never;
+        for (int i = 0; i < 4; ++i) { // more than the pool keeps
+            never.push_back(std::make_unique<QmlStage>(&hidden));
+            never.back()->Widget()->setGeometry(0, 0, 640, 400);
+            never.back()->LoadMovie(folder + "movie.dll");
+        }
+    }
+    StageViewPool::Clear();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
 }
 
 TEST_F(QmlStageTest, MoviePathsResolveWhateverTheCase) {
