@@ -18,27 +18,45 @@ Item {
     readonly property bool backBorder: radius > 0 && edge > 0 && borderColor.a >= 1
     readonly property bool backFill: radius > 0 && color.a >= 1
 
-    Repeater {
-        model: box.backBorder ? 4 : 0
-        Rectangle {
-            readonly property bool across: index >= 2
-            x: across ? box.join : (index === 0 ? 0 : box.width - box.edge)
-            y: across ? (index === 2 ? 0 : box.height - box.edge) : box.join
-            width: across ? Math.max(0, box.width - 2 * box.join) : box.edge
-            height: across ? box.edge : Math.max(0, box.height - 2 * box.join)
-            color: box.borderColor
-        }
+    // Plain children, not repeaters: a box is in every door and card, and a
+    // repeater's delegates cost many times what a rectangle costs to make.
+    Rectangle { // left
+        visible: box.backBorder
+        x: 0; y: box.join
+        width: box.edge; height: Math.max(0, box.height - 2 * box.join)
+        color: box.borderColor
     }
-    Repeater {
-        model: box.backFill ? 2 : 0
-        Rectangle {
-            readonly property real side: Math.max(box.edge, box.join)
-            x: index === 0 ? box.edge : side
-            y: index === 0 ? side : box.edge
-            width: Math.max(0, box.width - 2 * x)
-            height: Math.max(0, box.height - 2 * y)
-            color: box.color
-        }
+    Rectangle { // right
+        visible: box.backBorder
+        x: box.width - box.edge; y: box.join
+        width: box.edge; height: Math.max(0, box.height - 2 * box.join)
+        color: box.borderColor
+    }
+    Rectangle { // top
+        visible: box.backBorder
+        x: box.join; y: 0
+        width: Math.max(0, box.width - 2 * box.join); height: box.edge
+        color: box.borderColor
+    }
+    Rectangle { // bottom
+        visible: box.backBorder
+        x: box.join; y: box.height - box.edge
+        width: Math.max(0, box.width - 2 * box.join); height: box.edge
+        color: box.borderColor
+    }
+    Rectangle { // the fill, tall
+        readonly property real side: Math.max(box.edge, box.join)
+        visible: box.backFill
+        x: box.edge; y: side
+        width: Math.max(0, box.width - 2 * x); height: Math.max(0, box.height - 2 * y)
+        color: box.color
+    }
+    Rectangle { // the fill, wide
+        readonly property real side: Math.max(box.edge, box.join)
+        visible: box.backFill
+        x: side; y: box.edge
+        width: Math.max(0, box.width - 2 * x); height: Math.max(0, box.height - 2 * y)
+        color: box.color
     }
     Rectangle {
         id: face
