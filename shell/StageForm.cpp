@@ -89,7 +89,12 @@ void StageForm::DeliverCommand(const QString& command, const QString& args) {
 void StageForm::Show() {
     visible_ = true;
     closing_ = false;
+    // The handler may lay the window out in several steps; the platform sees
+    // only the outcome, so the window appears once, where and as it ends up
+    // (and is not made, mapped and remade at each step).
+    layingOut_ = true;
     FormShow();
+    layingOut_ = false;
     ApplyToPlatform();
     if (QWidget::isVisible())
         BringToFront();
@@ -229,6 +234,8 @@ void StageForm::LayoutStage() {
 }
 
 void StageForm::ApplyToPlatform() {
+    if (layingOut_)
+        return;
     const ScreenInfo screen = program.Screen();
     if (!visible_ || geometry_.IsOffScreen(screen)) {
         if (QWidget::isVisible())

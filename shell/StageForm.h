@@ -122,6 +122,7 @@ private:
     bool visible_ = false;
     bool closing_ = false;
     bool applying_ = false;
+    bool layingOut_ = false; // in FormShow: the geometry reaches the platform after it
     qint64 guardUntilMs_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "activities/pictures/U_PubForm.h"
 #include "activities/pictures/Uktrw_lianxi.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QProgressBar>
 
@@ -46,6 +47,26 @@ TEST(Splash, NoSettingsFileCoversTheScreen) {
     // Laying out for the mode changes the border only: the splash stays on top.
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+// The show handler lays the window out in steps (border, then bounds); the
+// window appears once, already where and as large as it ends up.
+TEST(Splash, AppearsOnceAtItsFinalPlace) {
+    ProgramFixture fixture(ProgramFixture::Screen(1280, 1024, QMargins(4, 28, 4, 4)));
+    Program& program = fixture.MakeProgram();
+    auto* splash = CreateForm<Tfrmsplash>(program);
+    struct Watch : QObject {
+        QList<QSize> shownAt;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                shownAt.append(static_cast<QWidget*>(watched)->size());
+            return false;
+        }
+    } watch;
+    splash->installEventFilter(&watch);
+    splash->Show();
+    EXPECT_EQ(watch.shownAt, QList<QSize>{QSize(1280, 1024)});
+    EXPECT_EQ(splash->size(), QSize(1280, 1024));
 }
 
 // The bar fills from the left with warm colours over its dark track.
