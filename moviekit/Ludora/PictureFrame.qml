@@ -49,8 +49,10 @@ Item {
         smooth: true
         mipmap: true
         asynchronous: frame.background
-        sourceSize.width: Math.round(width * 2)
-        sourceSize.height: Math.round(height * 2)
+        // Decoded at the size the full-screen stage draws it: a bigger picture
+        // would be scaled down again in every frame.
+        sourceSize.width: Math.ceil(width * Native.pictureScale)
+        sourceSize.height: Math.ceil(height * Native.pictureScale)
     }
     Emoji {
         visible: !frame.hasPicture && frame.emptyEmoji !== ""
