@@ -57,8 +57,7 @@ void Tfrmcuoci::ShowTally(const WrongWordTally& tally) {
 void Tfrmcuoci::Fill(const WrongWordTally& tally) {
     // The book is made at start-up but seldom opened: its look (a style sheet,
     // the dearest part of making it) waits for the first filling.
-    if (!styled_) {
-        styled_ = true;
+    if (LVmodify->styleSheet().isEmpty()) {
         LVmodify->setStyleSheet(QStringLiteral(
             "QTreeWidget { background: white; font-size: 19px; font-weight: bold; }"
             "QTreeWidget::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0;"

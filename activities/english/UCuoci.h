@@ -30,7 +30,6 @@ protected:
 
 private:
     Program& program_;
-    bool styled_ = false;
 };
 
 } // namespace ludora

@@ -94,13 +94,19 @@ const QString& MovieEngine::ProgramFolder() {
 }
 
 double MovieEngine::PictureScale() {
-    // Every movie is drawn on a 768 x 480 stage scaled to fit its window.
+    // Every picture binding reads this, so the screen is asked once; without
+    // a screen yet the answer is a guess and is not kept.
+    static double known = 0;
+    if (known > 0)
+        return known;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || screen->size().isEmpty())
         return 2.0;
+    // Every movie is drawn on a 768 x 480 stage scaled to fit its window.
     const QSize size = screen->size();
     const double fit = std::min(size.width() / 768.0, size.height() / 480.0);
-    return std::max(1.0, fit) * screen->devicePixelRatio();
+    known = std::max(1.0, fit) * screen->devicePixelRatio();
+    return known;
 }
 
 AudioLibrary* MovieEngine::Audio() {

@@ -10,11 +10,12 @@
 
 #include <optional>
 
-class QQuickWidget;
 class QQmlComponent;
 class QQmlContext;
 
 namespace ludora {
+
+class StageView;
 
 class QmlStage final : public Stage {
     Q_OBJECT
@@ -57,7 +58,7 @@ private:
     bool Invoke(const char* method, const QVariant& a = {}, const QVariant& b = {},
                 QVariant* result = nullptr) const;
 
-    QPointer<QQuickWidget> view_;
+    QPointer<StageView> view_;
     QPointer<QQuickItem> root_;
     QQmlContext* context_ = nullptr;
     QString movie_;

@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QQuickWidget>
 
 namespace ludora {
 namespace {
@@ -28,26 +27,25 @@ QWidget& Lot() {
 // The scene graph lets go of a removed movie's textures when it next renders,
 // so a view that goes renders one empty frame first; one that never drew holds
 // none (and rendering it would only warn).
-void Free(QQuickWidget* view) {
+void Free(StageView* view) {
     if (!view)
         return;
-    const auto* stage = dynamic_cast<const StageView*>(view);
-    if (!stage || stage->HasDrawn())
+    if (view->HasDrawn())
         view->grabFramebuffer();
     delete view;
 }
 
-QList<QPointer<QQuickWidget>>& Parked() {
-    static QList<QPointer<QQuickWidget>> parked;
+QList<QPointer<StageView>>& Parked() {
+    static QList<QPointer<StageView>> parked;
     return parked;
 }
 
 } // namespace
 
-QQuickWidget* StageViewPool::Take(QWidget* parent) {
-    QList<QPointer<QQuickWidget>>& parked = Parked();
+StageView* StageViewPool::Take(QWidget* parent) {
+    QList<QPointer<StageView>>& parked = Parked();
     while (!parked.isEmpty()) {
-        QPointer<QQuickWidget> view = parked.takeLast();
+        QPointer<StageView> view = parked.takeLast();
         if (!view)
             continue;
         view->setParent(parent);
@@ -58,8 +56,8 @@ QQuickWidget* StageViewPool::Take(QWidget* parent) {
     return nullptr;
 }
 
-void StageViewPool::Park(QQuickWidget* view) {
-    QList<QPointer<QQuickWidget>>& parked = Parked();
+void StageViewPool::Park(StageView* view) {
+    QList<QPointer<StageView>>& parked = Parked();
     parked.removeAll(nullptr);
     if (parked.size() >= kMostParked) {
         Free(view);
@@ -71,7 +69,7 @@ void StageViewPool::Park(QQuickWidget* view) {
 }
 
 void StageViewPool::Clear() {
-    for (const QPointer<QQuickWidget>& view : Parked())
+    for (const QPointer<StageView>& view : Parked())
         Free(view.data());
     Parked().clear();
 }
