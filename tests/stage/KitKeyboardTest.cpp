@@ -168,19 +168,39 @@ TEST_F(KitKeyboard, EscapePressesTheWayBackFromAnywhere) {
     }
 }
 
+// Every part has a ring, so a hidden ring must not hold the rectangles it
+// draws with; a shown one must draw.
 TEST_F(KitKeyboard, OnlyTheFocusedPartShowsItsRing) {
     LoadMovie("parts.dll");
-    auto ringShown = [&](const char* name) {
+    auto ringParts = [&](const char* name) {
         auto* ring = Item(name)->property("ringItem").value<QQuickItem*>();
-        return ring && ring->isVisible();
+        if (!ring || !ring->isVisible())
+            return -1;
+        int parts = 0;
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (QByteArray(child->metaObject()->className()).startsWith("QQuickRectangle"))
+                    ++parts;
+                walk(child);
+            }
+        };
+        walk(ring);
+        return parts;
     };
-    EXPECT_FALSE(ringShown("a"));
+    auto ringHolds = [&](const char* name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* ring = Item(name)->property("ringItem").value<QQuickItem*>();
+        return ring ? ring->findChildren<QQuickItem*>().size() : 0;
+    };
+    EXPECT_EQ(ringParts("a"), -1);
+    EXPECT_EQ(ringHolds("a"), 1); // what makes the drawing, alone
     Keys({kTab});
-    EXPECT_TRUE(ringShown("a"));
-    EXPECT_FALSE(ringShown("b"));
+    EXPECT_GT(ringParts("a"), 0);
+    EXPECT_EQ(ringParts("b"), -1);
     Keys({kTab});
-    EXPECT_FALSE(ringShown("a"));
-    EXPECT_TRUE(ringShown("b"));
+    EXPECT_EQ(ringParts("a"), -1);
+    EXPECT_EQ(ringHolds("a"), 1);
+    EXPECT_GT(ringParts("b"), 0);
 }
 
 // The way out of the program asks first; a second click or a stray Enter stays.
