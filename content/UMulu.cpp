@@ -25,12 +25,14 @@ void Tfrmmulu::FormShow() {
     }
     LoadMovie(QStringLiteral("Data/systxt/ML.txt"));
     const QString base = QStringLiteral("file:///") + program.ProgramFolderURL;
-    Flashbg->SetVariable(QStringLiteral("strxml"),
-                         base + QStringLiteral("Data/XML/") + program.CatalogueName + ".xml");
+    // The folder first: the list makes the entries, and each entry looks its
+    // picture up in the folder as it is made.
     Flashbg->SetVariable(QStringLiteral("strpath"),
                          base + (Hint == QStringLiteral("看图认物")
                                      ? QStringLiteral("Data/picture/ktrw/")
                                      : QStringLiteral("Data/picture/LookRec/")));
+    Flashbg->SetVariable(QStringLiteral("strxml"),
+                         base + QStringLiteral("Data/XML/") + program.CatalogueName + ".xml");
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
     Flashbg->SetFocus();
 }

@@ -107,6 +107,9 @@ Movie {
         highlightMoveDuration: 320
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 0
+        // A view fills up to and including its end, so the next page, which
+        // starts exactly there, would be made with the first for nothing.
+        displayMarginEnd: -1
 
         delegate: Item {
             id: page
