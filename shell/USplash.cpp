@@ -18,9 +18,12 @@ constexpr int kBarHeight = 23;
 class SplashBar final : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
+    // The value the bar last showed on screen.
+    int painted = -1;
 
 protected:
     void paintEvent(QPaintEvent*) override {
+        painted = value();
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0x1b, 0x1b, 0x2f));
         const int span = maximum() - minimum();
@@ -56,9 +59,12 @@ QRect Tfrmsplash::StageRect() const {
 }
 
 void Tfrmsplash::SetProgress(int value) {
-    ProgressBar1->setValue(value);
     ProgressBar1->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
-    if (isVisible())
+    // A progress bar paints a visible change of its value at once; each paint
+    // waits for the display server, so the bar is painted again only when
+    // that did not happen.
+    ProgressBar1->setValue(value);
+    if (isVisible() && static_cast<SplashBar*>(ProgressBar1)->painted != value)
         ProgressBar1->repaint();
 }
 

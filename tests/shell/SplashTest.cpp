@@ -10,6 +10,7 @@
 #include "activities/pictures/U_PubForm.h"
 #include "activities/pictures/Uktrw_lianxi.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QProgressBar>
@@ -67,6 +68,36 @@ TEST(Splash, AppearsOnceAtItsFinalPlace) {
     splash->Show();
     EXPECT_EQ(watch.shownAt, QList<QSize>{QSize(1280, 1024)});
     EXPECT_EQ(splash->size(), QSize(1280, 1024));
+}
+
+// Start-up runs without an event loop, so each step paints the bar itself,
+// once: every paint of the splash waits for the display server.
+TEST(Splash, EachStepPaintsTheBarOnce) {
+    ProgramFixture fixture;
+    Program& program = fixture.MakeProgram();
+    auto* splash = CreateForm<Tfrmsplash>(program);
+    splash->SetProgress(10);
+    splash->Show();
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    splash->ProgressBar1->installEventFilter(&counter);
+    struct Case {
+        int progress;
+        int paints;
+    };
+    for (const Case c : {Case{20, 1}, Case{45, 1}, Case{45, 0}, Case{46, 1}, Case{100, 1}}) {
+        SCOPED_TRACE(c.progress);
+        counter.paints = 0;
+        splash->SetProgress(c.progress);
+        EXPECT_EQ(counter.paints, c.paints);
+        EXPECT_EQ(splash->ProgressBar1->value(), c.progress);
+    }
 }
 
 // The bar fills from the left with warm colours over its dark track.
