@@ -8,6 +8,9 @@ Pressable {
     property string emoji: ""
     property color color: Theme.orange
     property int fontSize: Theme.label
+    // Decode the picture off the UI thread: for tiles that enter with pop(),
+    // hidden while their pictures load.
+    property bool background: false
     readonly property bool wide: width > height * 1.6
 
     width: 130
@@ -75,6 +78,7 @@ Pressable {
                 opacity: 0.92
                 Emoji {
                     code: tile.emoji
+                    asynchronous: tile.background
                     anchors.centerIn: parent
                     width: parent.width * 0.74
                     height: width

@@ -187,6 +187,8 @@ Movie {
             Tile {
                 width: 134
                 height: 122
+                // The doors pop in one after another from the first frame on.
+                background: true
                 command: modelData.command
                 text: modelData.text
                 emoji: modelData.emoji

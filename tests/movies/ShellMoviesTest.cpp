@@ -44,7 +44,9 @@ TEST_F(ShellMovies, SplashAndPlaceholderLoadAndSettle) {
 }
 
 // Vector pictures are rasterised once, at load: big enough to be sharp on a
-// full-screen stage, and no bigger (every extra pixel is start-up time).
+// full-screen stage, and no bigger (every extra pixel is start-up time). The
+// doors' pictures load in the background while the doors pop in, and every
+// picture is there once they are in.
 TEST_F(ShellMovies, VectorPicturesAreRasterisedForTheFullScreenStage) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
@@ -64,6 +66,9 @@ TEST_F(ShellMovies, VectorPicturesAreRasterisedForTheFullScreenStage) {
         const double needed = item->width() * MovieEngine::PictureScale();
         EXPECT_GE(raster.width(), std::floor(needed)) << item->width();
         EXPECT_LE(raster.width(), std::max(16.0, std::ceil(needed))) << item->width();
+        constexpr int kReady = 1; // QQuickImageBase::Ready
+        EXPECT_EQ(item->property("status").toInt(), kReady)
+            << item->property("source").toUrl().toString().toStdString();
     });
     EXPECT_GT(pictures, 10);
 }
