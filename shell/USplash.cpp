@@ -52,14 +52,25 @@ Tfrmsplash::Tfrmsplash(Program& program_)
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setAttribute(Qt::WA_OpaquePaintEvent);
+    PlaceBar();
 }
 
 QRect Tfrmsplash::StageRect() const {
     return QRect(0, 0, width(), height() - kBarHeight);
 }
 
-void Tfrmsplash::SetProgress(int value) {
+// The window takes its size from the show handler only once that has run, so
+// the bar follows the window instead of being placed by the handler.
+void Tfrmsplash::resizeEvent(QResizeEvent* event) {
+    StageForm::resizeEvent(event);
+    PlaceBar();
+}
+
+void Tfrmsplash::PlaceBar() {
     ProgressBar1->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
+}
+
+void Tfrmsplash::SetProgress(int value) {
     // A progress bar paints a visible change of its value at once; each paint
     // waits for the display server, so the bar is painted again only when
     // that did not happen.
@@ -89,7 +100,6 @@ void Tfrmsplash::FormShow() {
         SetGeometry(g);
     }
     LayoutStage();
-    ProgressBar1->setGeometry(0, height() - kBarHeight, width(), kBarHeight);
     LoadMovie(QStringLiteral("Data/systxt/ST.txt"));
     Flashbg->Play();
 }

@@ -19,6 +19,10 @@ public:
 protected:
     void FormShow() override;
     QRect StageRect() const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceBar();
 };
 
 } // namespace ludora

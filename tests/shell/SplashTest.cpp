@@ -50,6 +50,25 @@ TEST(Splash, NoSettingsFileCoversTheScreen) {
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// The bar lies along the bottom from the first frame on, before any step sets
+// the bar again.
+TEST(Splash, BarLiesAlongTheBottomAsShown) {
+    for (const char* settings : {"", "[UserSet]\r\nbFullScreen=0\r\n"}) {
+        SCOPED_TRACE(settings);
+        ProgramFixture fixture(ProgramFixture::Screen(1280, 1024, QMargins(4, 28, 4, 4)));
+        if (*settings)
+            fixture.Write(QStringLiteral("Data/self/Set.ini"), settings);
+        Program& program = fixture.MakeProgram();
+        auto* splash = CreateForm<Tfrmsplash>(program);
+        splash->SetProgress(10);
+        splash->Show();
+        const int width = splash->width();
+        const int height = splash->height();
+        EXPECT_EQ(QSize(width, height), QSize(splash->ClientWidth(), splash->ClientHeight()));
+        EXPECT_EQ(splash->ProgressBar1->geometry(), QRect(0, height - 23, width, 23));
+    }
+}
+
 // The show handler lays the window out in steps (border, then bounds); the
 // window appears once, already where and as large as it ends up.
 TEST(Splash, AppearsOnceAtItsFinalPlace) {
