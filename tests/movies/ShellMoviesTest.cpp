@@ -6,6 +6,7 @@
 
 #include "platform/stage/MovieEngine.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
@@ -41,6 +42,37 @@ TEST_F(ShellMovies, SplashAndPlaceholderLoadAndSettle) {
     EXPECT_TRUE(ShowsText(QStringLiteral("L")));
     ASSERT_TRUE(Load(QStringLiteral("Data/systxt/key.swf")));
     EXPECT_TRUE(VisibleTexts().isEmpty());
+}
+
+// Start-up makes the windows while the splash shows, with no event loop to run
+// an animation or deliver a picture decoded in the background: the splash is
+// whole (its name, its pictures, nothing see-through or shrunk) as it is made.
+TEST_F(ShellMovies, SplashIsWholeAsItIsMade) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/systxt/ST.txt"), QSize(1280, 777)));
+    stage().Play();
+    auto shown = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem())
+            if (!item->isVisible() || item->opacity() < 0.99 || item->scale() < 0.99)
+                return false;
+        return true;
+    };
+    QString name;
+    int pictures = 0;
+    WalkItems(Root(), [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") &&
+            item->property("font").value<QFont>().pixelSize() > 100) {
+            EXPECT_TRUE(shown(item)) << item->property("text").toString().toStdString();
+            name += item->property("text").toString();
+        }
+        if (item->inherits("QQuickImage")) {
+            ++pictures;
+            constexpr int kReady = 1; // QQuickImageBase::Ready
+            EXPECT_EQ(item->property("status").toInt(), kReady);
+            EXPECT_TRUE(shown(item)) << item->property("source").toUrl().toString().toStdString();
+        }
+    });
+    EXPECT_EQ(name, QStringLiteral("Ludora"));
+    EXPECT_GE(pictures, 10);
 }
 
 // Vector pictures are rasterised once, at load: big enough to be sharp on a
