@@ -205,7 +205,8 @@ Movie {
         width: Math.min(notice.implicitWidth + 64, 700)
         height: 40
         radius: 20
-        color: "#e6ffffff"
+        // Opaque: a see-through fill shows the seams of a scaled rounded box.
+        color: "#f8fcf6"
         borderColor: "white"
         borderWidth: 2
         Emoji { code: "1f31f"; x: 12; y: 9; width: 22; height: 22 }
