@@ -16,6 +16,9 @@
 namespace ludora::testing {
 namespace {
 
+// An Image's status once its picture is loaded (QQuickImageBase::Ready).
+constexpr int kReady = 1;
+
 class ShellMovies : public MovieTest {
 protected:
     // What the main window sends at creation, in its order, then frame 1.
@@ -66,7 +69,6 @@ TEST_F(ShellMovies, SplashIsWholeAsItIsMade) {
         }
         if (item->inherits("QQuickImage")) {
             ++pictures;
-            constexpr int kReady = 1; // QQuickImageBase::Ready
             EXPECT_EQ(item->property("status").toInt(), kReady);
             EXPECT_TRUE(shown(item)) << item->property("source").toUrl().toString().toStdString();
         }
@@ -98,7 +100,6 @@ TEST_F(ShellMovies, VectorPicturesAreRasterisedForTheFullScreenStage) {
         const double needed = item->width() * MovieEngine::PictureScale();
         EXPECT_GE(raster.width(), std::floor(needed)) << item->width();
         EXPECT_LE(raster.width(), std::max(16.0, std::ceil(needed))) << item->width();
-        constexpr int kReady = 1; // QQuickImageBase::Ready
         EXPECT_EQ(item->property("status").toInt(), kReady)
             << item->property("source").toUrl().toString().toStdString();
     });
