@@ -3,7 +3,8 @@ import QtQuick
 // A rounded rectangle that stays whole when the stage is scaled. The software
 // renderer paints a rounded Rectangle in pieces (corners, edges, middle) that
 // can leave a hairline gap between them at some scales; plain rectangles of the
-// same colours under the joins fill that gap.
+// same colours under the joins fill that gap. Only opaque colours can be backed
+// so: give a box an opaque fill (a tinted white rather than a see-through one).
 Item {
     id: box
     property color color: "white"

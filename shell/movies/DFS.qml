@@ -205,7 +205,6 @@ Movie {
         width: Math.min(notice.implicitWidth + 64, 700)
         height: 40
         radius: 20
-        // Opaque: a see-through fill shows the seams of a scaled rounded box.
         color: "#f8fcf6"
         borderColor: "white"
         borderWidth: 2

@@ -50,7 +50,6 @@ Movie {
         width: motto.implicitWidth + 48
         height: 44
         radius: 22
-        // Opaque: a see-through fill shows the seams of a scaled rounded box.
         color: "#f7fbff"
         borderColor: "white"
         borderWidth: 2
