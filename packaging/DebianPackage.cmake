@@ -46,9 +46,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUDORA_HOMEPAGE})
 # Libraries the program links come from dpkg-shlibdeps; these it loads by
-# name at run time: the display plugins, the QML modules of the movies, the
-# Chinese font.
+# name at run time: the sound libraries, the display plugins, the QML modules
+# of the movies, the Chinese font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtquick-layouts, qml6-module-qtqml-workerscript, fonts-noto-cjk")
+    "libsdl2-2.0-0, libsndfile1, qt6-qpa-plugins, qml6-module-qtquick, qml6-module-qtquick-window, qml6-module-qtquick-layouts, qml6-module-qtqml-workerscript, fonts-noto-cjk")
 include(CPack)

@@ -1,12 +1,17 @@
 #include "platform/audio/AudioLibrary.h"
 
 #include "platform/Clock.h"
+#include "platform/audio/DeferredLibrary.h"
 #include "platform/audio/MixingLibrary.h"
 #include "platform/audio/SdlOutput.h"
+#include "platform/audio/SoundDecoder.h"
 
 namespace ludora {
+namespace {
 
-std::unique_ptr<AudioLibrary> AudioLibrary::CreateDefault() {
+std::unique_ptr<AudioLibrary> OpenDefault() {
+    // Both sound libraries are opened here, off the user-interface thread.
+    SoundDecoder::LoadLibrary();
     std::unique_ptr<SdlOutput> output = SdlOutput::Open(44100);
     if (!output)
         return std::make_unique<MixingLibrary>(SystemClock(), /*initWorks=*/false);
@@ -14,6 +19,12 @@ std::unique_ptr<AudioLibrary> AudioLibrary::CreateDefault() {
     output->SetSource(library.get());
     library->AttachOutput(std::move(output));
     return library;
+}
+
+} // namespace
+
+std::unique_ptr<AudioLibrary> AudioLibrary::CreateDefault() {
+    return std::make_unique<DeferredLibrary>(OpenDefault);
 }
 
 std::unique_ptr<AudioLibrary> AudioLibrary::CreateSilent(const Clock& clock) {

@@ -14,6 +14,9 @@ class SoundDecoder {
 public:
     // nullptr on failure, with *error set to an AudioError code.
     static std::unique_ptr<SoundDecoder> Open(const QString& path, int* error);
+    // Opens the decoding library (at the first Open otherwise); false when it
+    // cannot be had, and then every file fails with kErrorFormat.
+    static bool LoadLibrary();
     ~SoundDecoder();
     SoundDecoder(const SoundDecoder&) = delete;
     SoundDecoder& operator=(const SoundDecoder&) = delete;

@@ -78,9 +78,11 @@ TEST_F(DefaultOutput, WithoutADriverTheLibraryIsSilentAndTimeStillPasses) {
     const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     audio = AudioLibrary::CreateDefault();
-    qputenv("SDL_AUDIODRIVER", saved);
     ASSERT_TRUE(audio);
+    // The device is opened on a thread of its own: the first call waits for
+    // it, and only then may the driver be put back.
     EXPECT_FALSE(audio->Init(-1, 44100, 0, nullptr));
+    qputenv("SDL_AUDIODRIVER", saved);
 
     const HSTREAM effect = Open("short.wav", 4410);
     ASSERT_NE(effect, 0u);
