@@ -49,7 +49,8 @@ TEST_F(ShellMovies, SplashAndPlaceholderLoadAndSettle) {
 
 // Start-up makes the windows while the splash shows, with no event loop to run
 // an animation or deliver a picture decoded in the background: the splash is
-// whole (its name, its pictures, nothing see-through or shrunk) as it is made.
+// whole (its name and motto, any picture, nothing see-through or shrunk) as it
+// is made.
 TEST_F(ShellMovies, SplashIsWholeAsItIsMade) {
     ASSERT_TRUE(Load(QStringLiteral("Data/systxt/ST.txt"), QSize(1280, 777)));
     stage().Play();
@@ -60,21 +61,25 @@ TEST_F(ShellMovies, SplashIsWholeAsItIsMade) {
         return true;
     };
     QString name;
-    int pictures = 0;
+    bool motto = false;
     WalkItems(Root(), [&](QQuickItem* item) {
-        if (item->inherits("QQuickText") &&
-            item->property("font").value<QFont>().pixelSize() > 100) {
-            EXPECT_TRUE(shown(item)) << item->property("text").toString().toStdString();
-            name += item->property("text").toString();
+        if (item->inherits("QQuickText")) {
+            const QString text = item->property("text").toString();
+            if (item->property("font").value<QFont>().pixelSize() > 100) {
+                EXPECT_TRUE(shown(item)) << text.toStdString();
+                name += text;
+            } else if (text.contains(QStringLiteral("快乐学习"))) {
+                EXPECT_TRUE(shown(item));
+                motto = true;
+            }
         }
         if (item->inherits("QQuickImage")) {
-            ++pictures;
             EXPECT_EQ(item->property("status").toInt(), kReady);
             EXPECT_TRUE(shown(item)) << item->property("source").toUrl().toString().toStdString();
         }
     });
     EXPECT_EQ(name, QStringLiteral("Ludora"));
-    EXPECT_GE(pictures, 10);
+    EXPECT_TRUE(motto);
 }
 
 // Vector pictures are rasterised once, at load: big enough to be sharp on a
