@@ -5,6 +5,7 @@
 //   ludora-movie-preview [--data FOLDER] [--size WxH] MOVIE STEP...
 //
 // Steps: --set NAME=VALUE  --call [TARGET:]FRAME  --goto FRAME  --click OBJECTNAME
+//        --focus OBJECTNAME
 //        --wait MS  --resize WxH  --shot FILE.png  --list
 #include "platform/stage/MovieEngine.h"
 #include "platform/stage/QmlStage.h"
@@ -45,6 +46,7 @@ void Usage() {
                "  --call [TARGET:]FRAME   TCallFrame (target _root by default)\n"
                "  --goto FRAME            GotoFrame\n"
                "  --click OBJECTNAME      left click on the middle of that element\n"
+               "  --focus OBJECTNAME      give that element the keyboard focus (its ring shows)\n"
                "  --wait MS               let the movie run (animations, timers)\n"
                "  --resize WxH            resize the stage, as a screen-mode switch does\n"
                "  --shot FILE.png         save what the stage shows\n"
@@ -191,6 +193,12 @@ int main(int argc, char** argv) {
                 return Fail(QStringLiteral("no visible element named ") + value);
             const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
             QTest::mouseClick(stage.Widget(), Qt::LeftButton, {}, centre.toPoint());
+        } else if (step == u"--focus") {
+            QQuickItem* item = FindVisible(stage.MovieRoot(), value);
+            if (!item)
+                return Fail(QStringLiteral("no visible element named ") + value);
+            stage.Widget()->setFocus(Qt::TabFocusReason);
+            item->forceActiveFocus(Qt::TabFocusReason);
         } else if (step == u"--shot") {
             QTest::qWait(20);
             auto* view = qobject_cast<QQuickWidget*>(stage.Widget());
