@@ -93,10 +93,12 @@ Movie {
         onClicked: pages.incrementCurrentIndex()
     }
 
+    // The pages leave room round the entries for what is drawn outside them:
+    // the keyboard focus ring and a lifted picture.
     ListView {
         id: pages
-        x: 84; y: 92
-        width: 600; height: 318
+        x: 74; y: 80
+        width: 620; height: 342
         orientation: ListView.Horizontal
         clip: true
         model: movie.pageCount
@@ -119,6 +121,7 @@ Movie {
 
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
+                y: 12
                 columns: 5
                 columnSpacing: 12
                 rowSpacing: 14

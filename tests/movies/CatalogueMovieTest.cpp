@@ -1,5 +1,6 @@
 // The catalogue movie: a content list as pages of pictures; a pick tells the
 // window which entry through "iListIndex".
+#include "MovieItems.h"
 #include "tests/movies/MovieHarness.h"
 
 #include <QFile>
@@ -62,6 +63,15 @@ TEST_F(CatalogueMovie, PicksAnEntryOnAnyPage) {
     EXPECT_FALSE(AccessibleName(close).isEmpty());
     Click(QStringLiteral("btnexit"));
     EXPECT_EQ(TakeCommands(), QStringList{"btnexit"});
+}
+
+// The keyboard focus ring lies a little outside its entry; the page view clips
+// what it holds, so it must leave that room round every entry of a page.
+TEST_F(CatalogueMovie, TheFocusRingOfEveryEntryOnAPageIsWhole) {
+    ASSERT_TRUE(Open(Url(QStringLiteral("Data/XML/认识动物.xml")),
+                     Url(QStringLiteral("Data/picture/ktrw/"))));
+    ASSERT_NE(Find(QStringLiteral("entry9")), nullptr);
+    EXPECT_EQ(CutFocusRings(Root()), QStringList());
 }
 
 // A list that is missing or empty, or whose pictures are missing, still opens

@@ -42,4 +42,30 @@ void DragItem(QWidget* view, QQuickItem* item, QPointF sceneTarget) {
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, target, 15);
 }
 
+QStringList CutFocusRings(QQuickItem* root) {
+    QStringList cut;
+    WalkItems(root, [&](QQuickItem* item) {
+        // A ring shows only with the focus: judge it by its part.
+        if (!QByteArray(item->metaObject()->className()).startsWith("FocusRing"))
+            return;
+        QQuickItem* part = item->parentItem();
+        if (!part || !part->isVisible())
+            return;
+        QQuickItem* clipper = part->parentItem();
+        while (clipper && clipper != root && !clipper->clip())
+            clipper = clipper->parentItem();
+        if (!clipper || clipper == root)
+            return;
+        auto inClipper = [clipper](QQuickItem* shape) {
+            const QRectF r =
+                shape->mapRectToItem(clipper, QRectF(0, 0, shape->width(), shape->height()));
+            return QRectF(0, 0, clipper->width(), clipper->height()).contains(r);
+        };
+        // A part scrolled (partly) out of the view is not on show.
+        if (inClipper(part) && !inClipper(item))
+            cut.append(part->objectName());
+    });
+    return cut;
+}
+
 } // namespace ludora::testing

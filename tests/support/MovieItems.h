@@ -3,6 +3,7 @@
 // included, which QObject::findChild does not reach).
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,6 +14,11 @@ void WalkItems(QQuickItem* item, const std::function<void(QQuickItem*)>& visit);
 
 // The element with this objectName under root; a visible one is preferred.
 QQuickItem* FindItem(QQuickItem* root, const QString& objectName);
+
+// The parts shown whole in a clipping view under root (a list, a page) whose
+// keyboard focus ring, drawn a little outside the part, the view would cut:
+// their objectNames.
+QStringList CutFocusRings(QQuickItem* root);
 
 // Clicks the middle of an element of a movie shown in a QQuickWidget.
 void ClickItem(QWidget* view, QQuickItem* item, Qt::MouseButton button = Qt::LeftButton);
