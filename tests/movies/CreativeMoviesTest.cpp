@@ -326,5 +326,35 @@ TEST_F(CreativeMovies, RowsWithEmptyOrBrokenDrawingsLeaveEveryGameCalm) {
     }
 }
 
+// The craft catalogue is a clipped list over the lesson, and modal: it leaves
+// room for the focus ring round every craft and covers the lesson's own
+// close button.
+TEST_F(CreativeMovies, TheCraftCatalogueIsWholeAndOnTop) {
+    ASSERT_TRUE(Load(QStringLiteral("Data/DLL/HandAll.dll"), QSize(1014, 611)));
+    const QString folder = QStringLiteral("file:///") + BuildProgramFolder();
+    stage().SetVariable(QStringLiteral("strxml"),
+                        folder + QStringLiteral("Data/XML/一起做手工.xml"));
+    stage().SetVariable(QStringLiteral("strpath"), folder + QStringLiteral("Data/picture/yqzsg/"));
+    stage().TCallFrame(QStringLiteral("_root"), 3);
+    Wait(200);
+    ASSERT_TRUE(Shows(QStringLiteral("craft_11")));
+    EXPECT_EQ(CutFocusRings(Root()), QStringList());
+
+    QQuickItem* close = Find(QStringLiteral("btnexit"));
+    ASSERT_NE(close, nullptr);
+    const QPointF middle = close->mapToScene(QPointF(close->width() / 2, close->height() / 2));
+    // The topmost part of the movie there, in painting order (z, then order).
+    QQuickItem* top = nullptr;
+    for (QQuickItem* child : Root()->childItems()) {
+        if (child->isVisible() && child->contains(child->mapFromScene(middle)) &&
+            (!top || child->z() >= top->z()))
+            top = child;
+    }
+    EXPECT_NE(top, close) << "the lesson's close button shows over the catalogue";
+    Click(QStringLiteral("btnexit"));
+    EXPECT_EQ(TakeCommands(), QStringList()) << "a press on the dimmed lesson reached it";
+    EXPECT_TRUE(Shows(QStringLiteral("craft_0")));
+}
+
 } // namespace
 } // namespace ludora::testing

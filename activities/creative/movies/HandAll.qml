@@ -168,7 +168,14 @@ Movie {
         id: catalogue
         visible: movie.catalogueOpen
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#66000000" }
+        // Over everything, the close button too: the catalogue has its own.
+        z: 200
+        Rectangle {
+            anchors.fill: parent
+            color: "#66000000"
+            // A press beside the panel reaches nothing under it.
+            MouseArea { anchors.fill: parent }
+        }
         Panel {
             x: 24; y: 20
             width: 720; height: 440
@@ -186,13 +193,16 @@ Movie {
                 color: Theme.red; fontSize: 20
                 onClicked: movie.catalogueOpen = false
             }
+            // Room round the crafts for the keyboard focus ring, which the
+            // clipping list would otherwise cut.
             Flickable {
-                x: 20; y: 70
-                width: 680; height: 350
+                x: 10; y: 62
+                width: 700; height: 370
                 clip: true
-                contentHeight: grid.height
+                contentHeight: grid.height + 24
                 Grid {
                     id: grid
+                    x: 16; y: 12
                     columns: 4
                     spacing: 12
                     Repeater {
