@@ -13,6 +13,7 @@ std::unique_ptr<AudioLibrary> OpenDefault() {
     // Both sound libraries are opened here, off the user-interface thread.
     SoundDecoder::LoadLibrary();
     std::unique_ptr<SdlOutput> output = SdlOutput::Open(44100);
+    SdlOutput::EndThread(); // this thread ends here
     if (!output)
         return std::make_unique<MixingLibrary>(SystemClock(), /*initWorks=*/false);
     auto library = std::make_unique<MixingLibrary>(output->Rate());

@@ -21,6 +21,7 @@ struct Sdl {
     decltype(&SDL_CloseAudioDevice) CloseAudioDevice = nullptr;
     decltype(&SDL_PauseAudioDevice) PauseAudioDevice = nullptr;
     decltype(&SDL_GetCurrentAudioDriver) GetCurrentAudioDriver = nullptr;
+    decltype(&SDL_TLSCleanup) TLSCleanup = nullptr;
     QString problem;
 
     bool Usable() const { return problem.isEmpty(); }
@@ -37,6 +38,7 @@ Sdl LoadSdl() {
     library.Find(sdl.CloseAudioDevice, "SDL_CloseAudioDevice");
     library.Find(sdl.PauseAudioDevice, "SDL_PauseAudioDevice");
     library.Find(sdl.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
+    library.Find(sdl.TLSCleanup, "SDL_TLSCleanup");
     sdl.problem = library.Problem();
     return sdl;
 }
@@ -84,6 +86,12 @@ std::unique_ptr<SdlOutput> SdlOutput::Open(int rate) {
     output->device_ = device;
     output->rate_ = have.freq;
     return output;
+}
+
+void SdlOutput::EndThread() {
+    const Sdl& sdl = Functions();
+    if (sdl.Usable())
+        sdl.TLSCleanup();
 }
 
 SdlOutput::~SdlOutput() {

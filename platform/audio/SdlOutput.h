@@ -13,6 +13,9 @@ class SdlOutput final : public AudioOutput {
 public:
     // nullptr when SDL has no driver or no device; the reason goes to the log.
     static std::unique_ptr<SdlOutput> Open(int rate);
+    // SDL keeps data (its error text) for every thread that calls it and frees
+    // it only for threads it made itself: another thread calls this before it ends.
+    static void EndThread();
     ~SdlOutput() override;
 
     int Rate() const override { return rate_; }
