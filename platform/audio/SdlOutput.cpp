@@ -40,6 +40,8 @@ Sdl LoadSdl() {
     library.Find(sdl.GetCurrentAudioDriver, "SDL_GetCurrentAudioDriver");
     library.Find(sdl.TLSCleanup, "SDL_TLSCleanup");
     sdl.problem = library.Problem();
+    if (!sdl.Usable())
+        qInfo("audio: no SDL2 (%s); sounds play silently", qPrintable(sdl.problem));
     return sdl;
 }
 
@@ -52,10 +54,8 @@ const Sdl& Functions() {
 
 std::unique_ptr<SdlOutput> SdlOutput::Open(int rate) {
     const Sdl& sdl = Functions();
-    if (!sdl.Usable()) {
-        qInfo("audio: no SDL2 (%s); sounds play silently", qPrintable(sdl.problem));
+    if (!sdl.Usable())
         return nullptr;
-    }
     // SDL must leave Ctrl+C and SIGTERM to the program.
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Ludora");

@@ -20,7 +20,9 @@ struct SndFile {
     decltype(&sf_close) Close = nullptr;
     decltype(&sf_readf_float) ReadfFloat = nullptr;
     decltype(&sf_seek) Seek = nullptr;
-    bool usable = false;
+    QString problem;
+
+    bool Usable() const { return problem.isEmpty(); }
 };
 
 SndFile LoadSndFile() {
@@ -30,9 +32,9 @@ SndFile LoadSndFile() {
     library.Find(sf.Close, "sf_close");
     library.Find(sf.ReadfFloat, "sf_readf_float");
     library.Find(sf.Seek, "sf_seek");
-    sf.usable = library.Problem().isEmpty();
-    if (!sf.usable)
-        qInfo("audio: no libsndfile (%s); sounds play silently", qPrintable(library.Problem()));
+    sf.problem = library.Problem();
+    if (!sf.Usable())
+        qInfo("audio: no libsndfile (%s); sounds play silently", qPrintable(sf.problem));
     return sf;
 }
 
@@ -44,7 +46,7 @@ const SndFile& Functions() {
 } // namespace
 
 bool SoundDecoder::LoadLibrary() {
-    return Functions().usable;
+    return Functions().Usable();
 }
 
 std::unique_ptr<SoundDecoder> SoundDecoder::Open(const QString& path, int* error) {
@@ -54,7 +56,7 @@ std::unique_ptr<SoundDecoder> SoundDecoder::Open(const QString& path, int* error
         return nullptr;
     }
     const SndFile& lib = Functions();
-    if (!lib.usable) {
+    if (!lib.Usable()) {
         *error = kErrorFormat;
         return nullptr;
     }
