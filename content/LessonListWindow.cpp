@@ -24,6 +24,8 @@ TLessonListWindow::TLessonListWindow(Program& program_, LessonListSpec spec)
       spec_(std::move(spec)) {
     lbList = new TIListBox(this);
     lbList->SetGUIStyle(lcgLowered);
+    // Rows as tall as the window asks, not as its font: a child's finger.
+    lbList->SetAutoItemHeight(false);
     lbList->SetItemHeight(spec_.listItemHeight);
     lbList->SetColor(spec_.listColor);
     lbList->setAccessibleName(spec_.listCaption);

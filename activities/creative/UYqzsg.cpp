@@ -22,6 +22,8 @@ Tfrmyqzsg::Tfrmyqzsg(Program& program_, StageForm* hub)
     : HubActivity(program_, kListName, QSize(1299, 647), hub,
                   QStringLiteral("Data/DLL/HandAll.dll"), Music::Keep) {
     lbList = new TIListBox(this);
+    // Rows as tall as a child's finger, not as the font.
+    lbList->SetAutoItemHeight(false);
     lbList->SetItemHeight(56);
     lbList->SetColor(QColor(82, 82, 82));
     lbList->setAccessibleName(QStringLiteral("播放列表"));

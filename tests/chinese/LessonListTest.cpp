@@ -240,6 +240,8 @@ TEST_F(LessonListTest, TheListOpensOnlyNearTheLeftEdge) {
         EXPECT_FALSE(window->ListRevealed());
         window->PointerOverStage(kind.margin - 1);
         EXPECT_TRUE(window->ListRevealed());
+        // Rows for a child's finger, whatever the list's font.
+        EXPECT_GE(window->lbList->ItemHeight(), 56);
         window->PointerOverStage(kind.margin);
         EXPECT_FALSE(window->ListRevealed());
         window->PointerOverLesson(19);
