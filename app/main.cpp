@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
+    const ludora::FontListWarmUp fontList;
 
     ludora::Machine machine(ludora::LocateProgramFolder(ludora::ExecutableFolder()));
     ludora::Program program(machine.MakePlatform());

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
+    const ludora::FontListWarmUp fontList;
 
     ludora::Machine machine(ludora::ProgramLocation{BuiltProgramFolder(), false});
     ludora::AudioLibrary* audio = &machine.Audio();

@@ -1,5 +1,8 @@
 #include "platform/FontWarmUp.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 namespace ludora {
@@ -9,6 +12,13 @@ namespace ludora {
 FontWarmUp::FontWarmUp() : reader_([] { FcInit(); }) {}
 
 FontWarmUp::~FontWarmUp() {
+    if (reader_.joinable())
+        reader_.join();
+}
+
+FontListWarmUp::FontListWarmUp() : reader_([] { QFontDatabase::families(); }) {}
+
+FontListWarmUp::~FontListWarmUp() {
     if (reader_.joinable())
         reader_.join();
 }
