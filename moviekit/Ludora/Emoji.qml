@@ -8,6 +8,10 @@ import LudoraNative 1.0
 Image {
     property string code: ""
     property string path: ""
+    // Rasterised off the UI thread and shown once ready, a frame or two after
+    // the screen: for icons the first frame can do without (the home screen's
+    // tools, which are on the way to the program's first frame).
+    property bool background: false
 
     source: path !== "" ? Native.resolveUrl(path)
           : code !== "" ? Native.resolveUrl(Native.programFolder + "Data/picture/ui/" + code + ".svg")
@@ -16,5 +20,5 @@ Image {
     sourceSize.height: Math.max(16, Math.ceil(height * Native.pictureScale))
     fillMode: Image.PreserveAspectFit
     smooth: true
-    asynchronous: false
+    asynchronous: background
 }

@@ -38,8 +38,11 @@ RoundButton {
         z: 2000
 
         function open() {
+            // Made at the first question: the home screen is on the way to the
+            // program's first frame and seldom asks.
+            question.active = true
             visible = true
-            stay.forceActiveFocus(Qt.OtherFocusReason)
+            question.item.stay.forceActiveFocus(Qt.OtherFocusReason)
         }
         function close() {
             visible = false
@@ -50,53 +53,62 @@ RoundButton {
         onActiveFocusChanged: if (visible && !activeFocus) visible = false
         Keys.onEscapePressed: close()
 
-        Rectangle {
+        Loader {
+            id: question
             anchors.fill: parent
-            color: "#99000000"
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.AllButtons
-                hoverEnabled: true
-            }
-        }
-        Panel {
-            id: card
-            x: (768 - width) / 2
-            y: 120
-            width: 440
-            height: 250
-            radius: 30
-            Accessible.role: Accessible.Dialog
-            Accessible.name: exit.question
+            active: false
+            sourceComponent: Item {
+                property alias stay: stay
 
-            Emoji { code: "1f44b"; x: 30; y: 28; width: 64; height: 64 }
-            KidText {
-                x: 108; y: 34
-                width: card.width - x - 24
-                text: exit.question
-                font.pixelSize: Theme.title + 4
-                color: Theme.ink
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-            CommandButton {
-                id: stay
-                objectName: "stay"
-                x: 34; y: 140
-                width: 190; height: 70
-                text: "接着玩"
-                emoji: "1f603"
-                color: Theme.green
-                fontSize: Theme.label
-                onClicked: confirm.close()
-            }
-            CommandButton {
-                x: card.width - 34 - width; y: 140
-                width: 150; height: 70
-                command: exit.command
-                text: "离开"
-                color: Theme.exit
-                fontSize: Theme.label
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#99000000"
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.AllButtons
+                        hoverEnabled: true
+                    }
+                }
+                Panel {
+                    id: card
+                    x: (768 - width) / 2
+                    y: 120
+                    width: 440
+                    height: 250
+                    radius: 30
+                    Accessible.role: Accessible.Dialog
+                    Accessible.name: exit.question
+
+                    Emoji { code: "1f44b"; x: 30; y: 28; width: 64; height: 64 }
+                    KidText {
+                        x: 108; y: 34
+                        width: card.width - x - 24
+                        text: exit.question
+                        font.pixelSize: Theme.title + 4
+                        color: Theme.ink
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    CommandButton {
+                        id: stay
+                        objectName: "stay"
+                        x: 34; y: 140
+                        width: 190; height: 70
+                        text: "接着玩"
+                        emoji: "1f603"
+                        color: Theme.green
+                        fontSize: Theme.label
+                        onClicked: confirm.close()
+                    }
+                    CommandButton {
+                        x: card.width - 34 - width; y: 140
+                        width: 150; height: 70
+                        command: exit.command
+                        text: "离开"
+                        color: Theme.exit
+                        fontSize: Theme.label
+                    }
+                }
             }
         }
     }

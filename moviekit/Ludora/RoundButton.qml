@@ -10,6 +10,8 @@ Pressable {
     property bool showLabel: true
     property int fontSize: Theme.small
     property color labelColor: Theme.ink
+    // The icon is rasterised off the UI thread (see Emoji).
+    property bool background: false
     readonly property real diameter: Math.min(width, height - (showLabel ? caption.height + 2 : 0))
     default property alias icon: face.data
 
@@ -43,6 +45,7 @@ Pressable {
         Emoji {
             visible: button.emoji !== ""
             code: button.emoji
+            background: button.background
             anchors.centerIn: parent
             width: parent.width * 0.6
             height: width
