@@ -14,6 +14,9 @@ Item {
     height: 480
 
     readonly property bool isLudoraMovie: true
+    // Set by the stage once the movie's first frame is on the screen: parts the
+    // first frame can do without are made then, and that frame comes sooner.
+    property bool firstFramePainted: false
 
     // Timeline: frames are 0-based. A movie of one frame never ticks.
     property int frameRate: 12
@@ -38,7 +41,8 @@ Item {
     // and the timeline already have ("width", "parent", "playing", ...) are
     // kept apart, so that no window can move or break the stage by naming one.
     readonly property var _timelineNames: ["isLudoraMovie", "frameRate", "totalFrames",
-        "currentFrame", "playing", "looping", "variables", "_actions", "_timelineNames"]
+        "currentFrame", "playing", "looping", "variables", "_actions", "_timelineNames",
+        "firstFramePainted"]
     function _declared(name) {
         return name in movie && typeof movie[name] !== "function" && !(name in plainItem)
                 && _timelineNames.indexOf(name) < 0

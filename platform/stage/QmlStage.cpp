@@ -151,6 +151,7 @@ void QmlStage::CreateMovie(const QString& file) {
         return;
     }
     root_ = item;
+    painted_ = false;
     if (auto* holder = view_->rootObject()->findChild<QQuickItem*>(QStringLiteral("movieHolder")))
         root_->setParentItem(holder);
     // Keys go to the movie: the kit's root answers Escape and the arrows, and
@@ -168,6 +169,18 @@ bool QmlStage::eventFilter(QObject* watched, QEvent* event) {
     // The type first: the view passes events here while it is being freed.
     if (event->type() == QEvent::Show && watched == view_)
         MakeMovie();
+    if (event->type() == QEvent::Paint && watched == view_ && root_ && !painted_) {
+        painted_ = true;
+        // After this paint, not in it: what the movie makes then must not
+        // hold up the frame it waited for.
+        QMetaObject::invokeMethod(
+            this,
+            [movie = root_] {
+                if (movie && movie->metaObject()->indexOfProperty("firstFramePainted") >= 0)
+                    movie->setProperty("firstFramePainted", true);
+            },
+            Qt::QueuedConnection);
+    }
     // The widget would take Tab to move between widgets; in a stage it moves
     // between the movie's parts.
     if (event->type() == QEvent::KeyPress && watched == view_) {

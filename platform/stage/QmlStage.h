@@ -63,6 +63,7 @@ private:
     QQmlContext* context_ = nullptr;
     QString movie_;
     bool pending_ = false; // movie_ is loaded but not made yet
+    bool painted_ = false; // the made movie's first frame reached the view
     // Play or Stop asked of a movie not made yet: applied when it is made.
     std::optional<bool> playWhenMade_;
     // Every variable the host set since the movie was loaded: values reach a

@@ -2,7 +2,9 @@ import QtQuick
 import Ludora
 
 // The home screen: the child's card, a big door to every learning area, and the
-// grown-ups' tools along the top right.
+// grown-ups' tools along the top right. It is on the way to the program's
+// first frame: its icons are rasterised off the UI thread (`background`) and
+// come a frame or two later, like the doors, which pop in anyway.
 Movie {
     id: movie
 
@@ -74,6 +76,7 @@ Movie {
                 border.width: 4
                 Emoji {
                     code: "1f9d2"
+                    background: true
                     anchors.centerIn: parent
                     width: parent.width * 0.72
                     height: width
@@ -125,7 +128,7 @@ Movie {
         y: 12
         spacing: 6
 
-        ExitButton { command: "btnExit"; width: 58 }
+        ExitButton { command: "btnExit"; width: 58; background: true }
 
         Item {
             width: 58; height: fullButton.height
@@ -156,6 +159,7 @@ Movie {
                 command: "btnCloseMusic"
                 text: "关音乐"
                 emoji: "1f50a"
+                background: true
                 width: 58
                 color: Theme.green
                 onClicked: movie.musicOn = false
@@ -165,13 +169,14 @@ Movie {
                 command: "btnOpenMusic"
                 text: "开音乐"
                 emoji: "1f507"
+                background: true
                 width: 58
                 color: "#9aa5b1"
                 onClicked: movie.musicOn = true
             }
         }
-        RoundButton { command: "btnset"; text: "设置"; emoji: "2699"; width: 58; color: Theme.blue }
-        RoundButton { command: "btnWeb"; text: "家长"; emoji: "1f46a"; width: 58; color: Theme.orange }
+        RoundButton { command: "btnset"; text: "设置"; emoji: "2699"; width: 58; color: Theme.blue; background: true }
+        RoundButton { command: "btnWeb"; text: "家长"; emoji: "1f46a"; width: 58; color: Theme.orange; background: true }
     }
 
     // --- the doors ---
@@ -183,12 +188,14 @@ Movie {
         rowSpacing: 16
         Repeater {
             id: doorTiles
-            model: movie.areas
+            // The doors pop in from nothing, one after another: they are made
+            // once the first frame is on the screen, which then comes sooner.
+            model: movie.firstFramePainted ? movie.areas : []
             Tile {
                 width: 134
                 height: 122
-                // The doors pop in one after another from the first frame on.
                 background: true
+                Component.onCompleted: pop(index * 45)
                 command: modelData.command
                 text: modelData.text
                 emoji: modelData.emoji
@@ -208,7 +215,7 @@ Movie {
         color: "#f8fcf6"
         borderColor: "white"
         borderWidth: 2
-        Emoji { code: "1f31f"; x: 12; y: 9; width: 22; height: 22 }
+        Emoji { code: "1f31f"; x: 12; y: 9; width: 22; height: 22; background: true }
         KidText {
             id: notice
             x: 42
@@ -221,6 +228,7 @@ Movie {
         }
     }
 
+    // Frame 1 lets the doors in again.
     FrameAction {
         frame: 1
         onTriggered: {
@@ -240,7 +248,7 @@ Movie {
         width: Math.min(words.implicitWidth + 36, maxWidth)
         radius: 13
         color: "#fff1d6"
-        Emoji { code: chip.emoji; x: 6; y: 4; width: 18; height: 18 }
+        Emoji { code: chip.emoji; x: 6; y: 4; width: 18; height: 18; background: true }
         KidText {
             id: words
             x: 28

@@ -11,7 +11,9 @@
 #include <QQuickItem>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace ludora::testing {
 namespace {
@@ -109,6 +111,39 @@ TEST_F(ShellMovies, VectorPicturesAreRasterisedForTheFullScreenStage) {
             << item->property("source").toUrl().toString().toStdString();
     });
     EXPECT_GT(pictures, 10);
+}
+
+// The doors pop in from nothing, so the home screen's first frame is painted
+// without them (it comes sooner), and they come by themselves right after it.
+TEST_F(ShellMovies, TheDoorsComeRightAfterTheFirstFrame) {
+    const QStringList doors = {"btnKTRW",  "btnYWTD", "btnYYGJ", "btnSXLY",  "btnYZXLY",
+                               "btnWSQQS", "btnDTT",  "btnzhlx", "btnZSDKT", "btnMusic"};
+    auto count = [&] {
+        return std::count_if(doors.begin(), doors.end(),
+                             [&](const QString& door) { return Root() && Find(door); });
+    };
+    struct AtFirstPaint final : QObject {
+        std::function<long()> count;
+        long doors = -1;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && doors < 0)
+                doors = count();
+            return false;
+        }
+    } first;
+    first.count = count;
+    stage().Widget()->installEventFilter(&first);
+    ASSERT_TRUE(Load(QStringLiteral("Data/DLL/DFS.dll")));
+    Wait(1000); // the last door is in 0.4 s after the first, and takes 0.3 s
+    stage().Widget()->removeEventFilter(&first);
+    EXPECT_EQ(first.doors, 0);
+    ASSERT_EQ(count(), doors.size());
+    for (const QString& door : doors) {
+        const QQuickItem* tile = Find(door);
+        EXPECT_TRUE(tile->isVisible()) << door.toStdString();
+        EXPECT_DOUBLE_EQ(tile->property("popOpacity").toDouble(), 1.0) << door.toStdString();
+        EXPECT_DOUBLE_EQ(tile->property("popScale").toDouble(), 1.0) << door.toStdString();
+    }
 }
 
 TEST_F(ShellMovies, EveryHomeDoorRaisesItsCommand) {
