@@ -106,11 +106,13 @@ Movie {
                 spacing: 8
                 Chip {
                     id: ageChip
+                    background: true
                     emoji: "1f382"
                     text: movie.ageText(movie.str_age)
                     maxWidth: 110
                 }
                 Chip {
+                    background: true
                     emoji: "2764"
                     text: movie.str_love.trim()
                     maxWidth: card.width - 112 - 14 - (ageChip.visible ? ageChip.width + chips.spacing : 0)
@@ -234,62 +236,6 @@ Movie {
         onTriggered: {
             for (var i = 0; i < doorTiles.count; ++i)
                 doorTiles.itemAt(i).pop(i * 45)
-        }
-    }
-
-    // A small rounded label with an emoji: the child's age and hobby.
-    component Chip: Box {
-        id: chip
-        property string emoji: ""
-        property string text: ""
-        property real maxWidth: 200
-        visible: text !== ""
-        height: 26
-        width: Math.min(words.implicitWidth + 36, maxWidth)
-        radius: 13
-        color: "#fff1d6"
-        Emoji { code: chip.emoji; x: 6; y: 4; width: 18; height: 18; background: true }
-        KidText {
-            id: words
-            x: 28
-            width: parent.width - 34
-            anchors.verticalCenter: parent.verticalCenter
-            text: chip.text
-            font.pixelSize: Theme.small
-            elide: Text.ElideRight
-        }
-    }
-
-    // Full screen: four corners pointing out; windowed: a small window.
-    component ScreenIcon: Item {
-        id: screenIcon
-        property bool expand: true
-        anchors.fill: parent
-        Repeater {
-            model: screenIcon.expand ? 4 : 0
-            Item {
-                readonly property real s: screenIcon.width * 0.2
-                readonly property real t: Math.max(3, screenIcon.width * 0.08)
-                readonly property bool atRight: index % 2 === 1
-                readonly property bool atBottom: index >= 2
-                readonly property real inset: screenIcon.width * 0.24
-                x: atRight ? screenIcon.width - inset - s : inset
-                y: atBottom ? screenIcon.height - inset - s : inset
-                width: s; height: s
-                Rectangle { x: 0; y: parent.atBottom ? parent.height - parent.t : 0; width: parent.width; height: parent.t; radius: parent.t / 2; color: "white" }
-                Rectangle { x: parent.atRight ? parent.width - parent.t : 0; y: 0; width: parent.t; height: parent.height; radius: parent.t / 2; color: "white" }
-            }
-        }
-        Rectangle {
-            visible: !screenIcon.expand
-            anchors.centerIn: parent
-            width: parent.width * 0.5
-            height: parent.height * 0.4
-            radius: 3
-            color: "transparent"
-            border.color: "white"
-            border.width: Math.max(3, screenIcon.width * 0.07)
-            Rectangle { width: parent.width; height: parent.height * 0.3; radius: 3; color: "white" }
         }
     }
 }

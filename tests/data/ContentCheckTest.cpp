@@ -8,7 +8,9 @@
 #include "tools/content/DataMap.h"
 #include "tools/content/XmlWriter.h"
 
+#include <QDirIterator>
 #include <QImageReader>
+#include <QRegularExpression>
 
 #include <pugixml.hpp>
 #include <sndfile.h>
@@ -178,6 +180,35 @@ TEST_F(ContentCheck, EveryCopyIsThere) {
                     << path.toStdString() << ":" << rule.line << ": " << target.toStdString();
     }
     EXPECT_TRUE(QFileInfo(Data(QStringLiteral("systxt/news.txt"))).isFile());
+}
+
+// Qt (6.4) never takes a file that declares an inline component
+// ("component Name: Item {...}") from its compilation cache: the file's
+// checksum comes out different in every run, so it is compiled again at every
+// opening; for the home screen that was a quarter of what start-up waited for.
+// Parts a movie repeats go into the kit instead.
+TEST_F(ContentCheck, NoMovieDeclaresAnInlineComponent) {
+    const QRegularExpression inlineComponent(QStringLiteral(R"(^\s*component\s+[A-Z]\w*\s*:)"),
+                                             QRegularExpression::MultilineOption);
+    const QRegularExpression movie(QStringLiteral(R"(^import\s+QtQuick\b)"),
+                                   QRegularExpression::MultilineOption);
+    int movies = 0;
+    QDirIterator files(GeneratedData(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        // Movies go by many names (.dll, .txt, .res, .swf, .dat): any text file.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (file.peek(4096).contains('\0'))
+            continue; // a sound, a picture
+        const QString text = QString::fromUtf8(file.readAll());
+        if (!movie.match(text).hasMatch())
+            continue; // a word list, a lesson text
+        ++movies;
+        EXPECT_FALSE(inlineComponent.match(text).hasMatch())
+            << QDir(GeneratedData()).relativeFilePath(path).toStdString();
+    }
+    EXPECT_GT(movies, 100);
 }
 
 TEST_F(ContentCheck, TheDrillAndPracticeSoundsAreAllThere) {

@@ -85,48 +85,9 @@ Movie {
         Column {
             x: 14; y: 176
             spacing: 8
-            FieldRow { id: nameField; label: "名字"; fieldName: "nameField" }
-            FieldRow { id: ageField; label: "年龄"; fieldName: "ageField" }
-            FieldRow { id: loveField; label: "爱好"; fieldName: "loveField" }
-        }
-    }
-
-    // A label and a text box of the card.
-    component FieldRow: Row {
-        id: row
-        property string label: ""
-        property string fieldName: ""
-        property alias text: input.text
-        spacing: 8
-        KidText {
-            width: 56; height: 54
-            verticalAlignment: Text.AlignVCenter
-            text: row.label
-            font.pixelSize: Theme.label
-            color: Theme.ink
-        }
-        Box {
-            width: 300 - 36 - 64; height: 54
-            radius: 14
-            color: "white"
-            borderWidth: 3
-            borderColor: input.activeFocus ? Theme.blue : Theme.panelEdge
-            TextInput {
-                id: input
-                objectName: row.fieldName
-                anchors.fill: parent
-                anchors.leftMargin: 12; anchors.rightMargin: 12
-                verticalAlignment: TextInput.AlignVCenter
-                font.family: Theme.font
-                font.pixelSize: 24
-                font.bold: true
-                color: Theme.ink
-                clip: true
-                maximumLength: 20
-                activeFocusOnTab: true
-                Accessible.role: Accessible.EditableText
-                Accessible.name: row.label
-            }
+            LabelledField { id: nameField; label: "名字"; fieldName: "nameField" }
+            LabelledField { id: ageField; label: "年龄"; fieldName: "ageField" }
+            LabelledField { id: loveField; label: "爱好"; fieldName: "loveField" }
         }
     }
 

@@ -232,7 +232,10 @@ Movie {
                 x: 420 + (index % 2) * 160
                 y: 160 + Math.floor(index / 2) * 124
                 width: 144; height: 110
-                key: movie.letters[index]
+                readonly property string key: movie.letters[index]
+                objectName: "choice_" + key
+                mark: movie.markOf(key)
+                onClicked: movie.choose(key)
                 text: [movie.stra, movie.strb, movie.strc, movie.strd][index]
                 color: Theme.colorAt(index)
             }
@@ -248,7 +251,10 @@ Movie {
             model: 6
             NumberChoice {
                 width: 106; height: 132
-                key: String(index + 1)
+                readonly property string key: String(index + 1)
+                objectName: "choice_" + key
+                mark: movie.markOf(key)
+                onClicked: movie.choose(key)
                 text: [movie.txt1, movie.txt2, movie.txt3, movie.txt4, movie.txt5, movie.txt6][index]
                 color: Theme.colorAt(index)
             }
@@ -288,7 +294,10 @@ Movie {
                 x: 80 + index * 158
                 y: 292
                 width: 140; height: 104
-                key: movie.letters[index]
+                readonly property string key: movie.letters[index]
+                objectName: "choice_" + key
+                mark: movie.markOf(key)
+                onClicked: movie.choose(key)
                 letter: ["A", "B", "C", "D"][index]
                 text: [movie.stra, movie.strb, movie.strc, movie.strd][index]
                 color: Theme.colorAt(index + 1)
@@ -316,7 +325,10 @@ Movie {
                 x: 70 + index * 162
                 y: 266
                 width: 144; height: 120
-                key: movie.letters[index]
+                readonly property string key: movie.letters[index]
+                objectName: "choice_" + key
+                mark: movie.markOf(key)
+                onClicked: movie.choose(key)
                 text: [movie.txt1, movie.txt2, movie.txt3, movie.txt4][index]
                 color: Theme.colorAt(index + 2)
             }
@@ -326,56 +338,5 @@ Movie {
     Celebration {
         id: burst
         anchors.centerIn: parent
-    }
-
-    // A big number to pick; shows a tick when right and a cross when wrong.
-    component NumberChoice: Item {
-        id: choice
-        property string key: ""
-        property string text: ""
-        property string letter: ""
-        property color color: Theme.orange
-        readonly property string mark: movie.markOf(key)
-
-        objectName: "choice_" + key
-        Accessible.role: Accessible.Button
-        Accessible.name: (letter ? letter + " " : "") + text
-        Accessible.onPressAction: movie.choose(key)
-
-        Box {
-            width: parent.width
-            height: parent.height
-            y: area.pressed ? 3 : 0
-            radius: 22
-            color: choice.mark === "wrong" ? "#d9d9d9" : choice.color
-            borderColor: choice.mark === "right" ? Theme.green : "white"
-            borderWidth: choice.mark === "right" ? 8 : 4
-        }
-        KidText {
-            anchors.centerIn: parent
-            text: choice.text
-            font.pixelSize: Math.min(choice.height * 0.5, 56)
-            color: "white"
-            style: Text.Outline
-            styleColor: Qt.darker(choice.color, 1.5)
-        }
-        KidText {
-            visible: choice.letter !== ""
-            x: 10; y: 6
-            text: choice.letter
-            font.pixelSize: Theme.label
-            color: "white"
-        }
-        Emoji {
-            visible: choice.mark !== ""
-            code: choice.mark === "right" ? "2705" : "274c"
-            width: 40; height: 40
-            x: choice.width - 30; y: -10
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            onClicked: movie.choose(choice.key)
-        }
     }
 }

@@ -135,7 +135,7 @@ Movie {
             }
             Repeater {
                 model: parent.visible ? parent.upperCount + parent.lowerCount : 0
-                Thing {
+                CountingThing {
                     readonly property bool upper: index < parent.upperCount
                     readonly property int place: upper ? index : index - parent.upperCount
                     x: 60 + place * 90; y: upper ? 28 : 158
@@ -156,7 +156,7 @@ Movie {
 
             Repeater {
                 model: parent.visible ? parent.a + parent.b : 0
-                Thing {
+                CountingThing {
                     readonly property bool onLeft: index < parent.a
                     readonly property int place: onLeft ? index : index - parent.a
                     // Each group stands over its number, five to a row.
@@ -181,7 +181,7 @@ Movie {
                         font.pixelSize: 72
                         color: Theme.colorAt(index + 2)
                     }
-                    Badge {
+                    RoundBadge {
                         x: 190; y: 18
                         visible: lesson.settled && lesson.has("mark") && parent.value !== parent.other
                         text: parent.value > parent.other ? "大" : "小"
@@ -241,7 +241,7 @@ Movie {
                         color: "white"
                     }
                     Rectangle { x: 28; y: 60; width: 4; height: 30; color: Theme.colorAt(index + 2) }
-                    Badge {
+                    RoundBadge {
                         x: 34; y: -34
                         visible: lesson.settled && parent.value !== parent.other
                         text: parent.value > parent.other ? "大" : "小"
@@ -326,7 +326,7 @@ Movie {
                     }
                     Repeater {
                         model: parent.value
-                        Thing {
+                        CountingThing {
                             x: (index % 5) * 40; y: 124 + Math.floor(index / 5) * 44
                             size: 36
                             code: lesson.scene.args[3] || ""
@@ -464,44 +464,5 @@ Movie {
     FrameAction {
         frame: 0
         onTriggered: lesson.show(0, true)
-    }
-
-    // A thing to count: pops in when shown; a ring marks one left over.
-    component Thing: Item {
-        property string code: ""
-        property int size: 60
-        property bool shown: false
-        property bool ringed: false
-        width: size; height: size
-        scale: shown ? 1 : 0
-        Behavior on scale { NumberAnimation { duration: 240; easing.type: Easing.OutBack } }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.size + 16; height: width
-            radius: width / 2
-            color: "#ffe08a"
-            border.color: Theme.orange
-            border.width: 4
-            visible: parent.ringed
-        }
-        Emoji {
-            anchors.fill: parent
-            code: parent.code
-        }
-    }
-
-    // A round "大" or "小".
-    component Badge: Rectangle {
-        property alias text: label.text
-        width: 48; height: 48
-        radius: 24
-        border.color: "white"
-        border.width: 3
-        KidText {
-            id: label
-            anchors.centerIn: parent
-            font.pixelSize: 28
-            color: "white"
-        }
     }
 }
