@@ -24,12 +24,19 @@ constexpr int kSteps[] = {50, 55, 60, 65, 70, 75, 80, 83, 86, 90};
 Tfrmsplash* ShowSplash(Program& program) {
     auto* splash = CreateForm<Tfrmsplash>(program);
     program.frmsplash = splash;
+    // Movies load and compile on the engine's own thread, one after another:
+    // the splash's, then the home screen's, while this one shows the splash.
+    MovieEngine::Preload(program.DataFile(Tfrmsplash::kMovie));
+    MovieEngine::Preload(program.DataFile(TfrmMain::kMovie));
     splash->SetProgress(10);
     splash->Show();
     // Let the splash draw its first frame before the long synchronous steps;
-    // no window that could react to input or timers exists yet.
+    // no window that could react to input or timers exists yet. A display
+    // that has not shown the window yet gets it painted all the same; a
+    // second paint would only wait for the display again.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    splash->repaint();
+    if (!splash->Painted())
+        splash->repaint();
     return splash;
 }
 

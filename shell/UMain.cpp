@@ -25,6 +25,7 @@ const QString kNewsSeen = QStringLiteral("已经有了");
 const QString TfrmMain::kNoticeLine =
     QStringLiteral("没有广告，不用联网，和爸爸妈妈一起快乐学习吧！");
 const QString TfrmMain::kWebPage = QStringLiteral("Data/web/index.html");
+const QString TfrmMain::kMovie = QStringLiteral("Data/DLL/DFS.dll");
 
 TfrmMain::TfrmMain(Program& program_)
     : StageForm(program_, QStringLiteral("Ludora"), QSize(768, 480), CloseAction::Hide) {
@@ -48,7 +49,7 @@ void TfrmMain::FormCreate() {
     program.mode.SavedClientWidth = ClientWidth();
 
     program.ProgramFolderURL = ToStageURL(program.ProgramFolder());
-    LoadMovie(QStringLiteral("Data/DLL/DFS.dll"));
+    LoadMovie(kMovie);
     ApplyScreenMode();
     program.mode.LayoutHeight = ClientHeight();
     LayoutStage();

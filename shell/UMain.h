@@ -23,6 +23,8 @@ public:
     static const QString kNoticeLine;
     // The parents' page "btnWeb" opens.
     static const QString kWebPage;
+    // The home screen's movie, under the program folder.
+    static const QString kMovie;
 
 protected:
     void FormCreate() override;

@@ -43,6 +43,8 @@ protected:
 
 } // namespace
 
+const QString Tfrmsplash::kMovie = QStringLiteral("Data/systxt/ST.txt");
+
 Tfrmsplash::Tfrmsplash(Program& program_)
     : StageForm(program_, QStringLiteral("欢迎使用【Ludora】"), QSize(768, 480),
                 CloseAction::Hide) {
@@ -79,6 +81,11 @@ void Tfrmsplash::SetProgress(int value) {
         ProgressBar1->repaint();
 }
 
+bool Tfrmsplash::Painted() const {
+    // The bar paints with the rest of the window.
+    return static_cast<const SplashBar*>(ProgressBar1)->painted >= 0;
+}
+
 void Tfrmsplash::FormShow() {
     bool fullScreen = true;
     {
@@ -100,7 +107,7 @@ void Tfrmsplash::FormShow() {
         SetGeometry(g);
     }
     LayoutStage();
-    LoadMovie(QStringLiteral("Data/systxt/ST.txt"));
+    LoadMovie(kMovie);
     Flashbg->Play();
 }
 

@@ -11,10 +11,14 @@ class Tfrmsplash final : public StageForm {
     Q_OBJECT
 public:
     explicit Tfrmsplash(Program& program);
+    // The splash's movie, under the program folder.
+    static const QString kMovie;
 
     QProgressBar* ProgressBar1;
     // Sets the bar and paints it at once (start-up runs without an event loop).
     void SetProgress(int value);
+    // Whether the window has been painted since it was made.
+    bool Painted() const;
 
 protected:
     void FormShow() override;

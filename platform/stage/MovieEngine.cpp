@@ -1,5 +1,6 @@
 #include "platform/stage/MovieEngine.h"
 
+#include "platform/DataPaths.h"
 #include "platform/stage/StageViewPool.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QScreen>
@@ -111,6 +113,14 @@ double MovieEngine::PictureScale() {
 
 AudioLibrary* MovieEngine::Audio() {
     return g_audio;
+}
+
+void MovieEngine::Preload(const QString& file) {
+    // The component holds the load until the stage's own request finds it in
+    // the engine's type cache; the engine frees it.
+    QQmlEngine& engine = Engine();
+    new QQmlComponent(&engine, QUrl::fromLocalFile(ResolveAbsolute(file)),
+                      QQmlComponent::Asynchronous, &engine);
 }
 
 } // namespace ludora

@@ -27,6 +27,11 @@ public:
     // and no bigger than that stage needs.
     static double PictureScale();
     static AudioLibrary* Audio();
+    // Starts loading and compiling a movie on the engine's loader thread, in
+    // the order asked, so that a stage that makes it later finds it ready (or
+    // waits only for the rest). A missing or broken file is reported by the
+    // stage that makes it, not here.
+    static void Preload(const QString& file);
 };
 
 } // namespace ludora

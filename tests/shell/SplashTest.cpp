@@ -148,6 +148,25 @@ TEST(Splash, ProgressBarFillsItsShare) {
     }
 }
 
+// The splash is painted as it is shown, before the long steps, and once: each
+// paint waits for the display.
+TEST(Startup, TheSplashIsPaintedOnceBeforeTheWindowsAreMade) {
+    ProgramFixture fixture;
+    Program& program = fixture.MakeProgram();
+    struct SplashPaints : QObject {
+        int paints = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && qobject_cast<Tfrmsplash*>(watched))
+                ++paints;
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    ShowSplash(program);
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.paints, 1);
+}
+
 TEST(Startup, ProgressRunsFromTenToAHundredBeforeTheMenuShows) {
     ProgramFixture fixture;
     Program& program = fixture.MakeProgram();

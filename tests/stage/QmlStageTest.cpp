@@ -219,6 +219,31 @@ TEST_F(QmlStageTest, MissingOrBrokenMoviesLeaveTheStageEmpty) {
     EXPECT_NE(stage->MovieRoot(), nullptr);
 }
 
+// Movies can be loaded ahead on the engine's own thread. A stage that makes
+// one while it still loads, or once it has, gets the same movie; a missing or
+// broken one is still the stage's to report.
+TEST_F(QmlStageTest, APreloadedMovieIsMadeAsAnyOther) {
+    Write("broken.dll", "import QtQuick\nItem { width: 768; height: = }\n");
+    for (const bool loaded : {false, true}) {
+        SCOPED_TRACE(loaded ? "loaded" : "still loading");
+        const QString ahead = loaded ? "loaded.dll" : "loading.dll";
+        Write(ahead, kMovie);
+        MovieEngine::Preload(folder + ahead);
+        MovieEngine::Preload(folder + "missing.dll");
+        MovieEngine::Preload(folder + "broken.dll");
+        if (loaded)
+            QTest::qWait(200);
+        stage->LoadMovie(folder + ahead);
+        ASSERT_NE(stage->MovieRoot(), nullptr);
+        stage->TCallFrame("_root", 1);
+        EXPECT_EQ(stage->GetVariable("iListIndex"), QStringLiteral("7"));
+        for (const char* bad : {"missing.dll", "broken.dll"}) {
+            stage->LoadMovie(folder + bad);
+            EXPECT_EQ(stage->MovieRoot(), nullptr) << bad;
+        }
+    }
+}
+
 // Windows made at start-up and never opened are freed at the end of the run:
 // their stages go without rendering anything (or warning about it).
 QStringList g_warnings;
