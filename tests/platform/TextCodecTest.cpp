@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace ludora {
 namespace {
 
@@ -79,6 +81,30 @@ TEST(TextCodec, InvalidBytesFailAndBecomeReplacementCharacters) {
         EXPECT_EQ(FromCodePage936(c.bytes, &ok), c.expected) << c.name;
         EXPECT_FALSE(ok) << c.name;
     }
+}
+
+// Each conversion stands alone: a failure, or a sequence cut off at the end,
+// says nothing about the next one, on any thread.
+TEST(TextCodec, EachConversionStandsAlone) {
+    auto convertAll = [] {
+        bool ok = true;
+        ToCodePage936(QStringLiteral("a\U0001F600"), &ok);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(ToCodePage936(QStringLiteral("小明"), &ok), QByteArray("\xD0\xA1\xC3\xF7"));
+        EXPECT_TRUE(ok);
+        FromCodePage936(QByteArray("ab\xD0"), &ok);
+        EXPECT_FALSE(ok);
+        // The lead byte cut off above does not join the next bytes ("\xD0\xC3" is 忻).
+        EXPECT_EQ(FromCodePage936(QByteArray("\xC3\xF7"), &ok), QStringLiteral("明"));
+        EXPECT_EQ(FromCodePage936(QByteArray("6\xCB\xEA"), &ok), QStringLiteral("6岁"));
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(FromCodePage936(QByteArray("plain"), &ok), QStringLiteral("plain"));
+        EXPECT_TRUE(ok);
+    };
+    convertAll();
+    std::thread other(convertAll);
+    other.join();
+    convertAll();
 }
 
 TEST(TextCodec, EmbeddedNulIsKept) {
