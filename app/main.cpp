@@ -52,7 +52,7 @@ void ReportNoDisplay() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const ludora::FontWarmUp fonts;
+    const ludora::FontWarmUp fonts = ludora::FontWarmUp::Configuration();
     // Movies are flat 2-D drawings: the software scene graph draws them
     // everywhere, also on machines without working OpenGL.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
-    const ludora::FontListWarmUp fontList;
+    const ludora::FontWarmUp fontList = ludora::FontWarmUp::FontList();
 
     ludora::Machine machine(ludora::LocateProgramFolder(ludora::ExecutableFolder()));
     ludora::Program program(machine.MakePlatform());

@@ -29,13 +29,13 @@
 using namespace ludora::bench;
 
 int main(int argc, char** argv) {
-    const ludora::FontWarmUp fonts;
+    const ludora::FontWarmUp fonts = ludora::FontWarmUp::Configuration();
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 10;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ludora::InstallFontSubstitutes();
-    const ludora::FontListWarmUp fontList;
+    const ludora::FontWarmUp fontList = ludora::FontWarmUp::FontList();
 
     ludora::Machine machine(ludora::ProgramLocation{BuiltProgramFolder(), false});
     ludora::AudioLibrary* audio = &machine.Audio();

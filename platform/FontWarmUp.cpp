@@ -7,20 +7,21 @@
 
 namespace ludora {
 
-// The library keeps one configuration for the process and builds it once even
-// when two threads ask together, so Qt's own later call finds it ready.
-FontWarmUp::FontWarmUp() : reader_([] { FcInit(); }) {}
+FontWarmUp::FontWarmUp(void (*work)()) : reader_(work) {}
 
 FontWarmUp::~FontWarmUp() {
     if (reader_.joinable())
         reader_.join();
 }
 
-FontListWarmUp::FontListWarmUp() : reader_([] { QFontDatabase::families(); }) {}
+// The library keeps one configuration for the process and builds it once even
+// when two threads ask together, so Qt's own later call finds it ready.
+FontWarmUp FontWarmUp::Configuration() {
+    return FontWarmUp([] { FcInit(); });
+}
 
-FontListWarmUp::~FontListWarmUp() {
-    if (reader_.joinable())
-        reader_.join();
+FontWarmUp FontWarmUp::FontList() {
+    return FontWarmUp([] { QFontDatabase::families(); });
 }
 
 } // namespace ludora
