@@ -119,8 +119,11 @@ void MovieEngine::Preload(const QString& file) {
     // The component holds the load until the stage's own request finds it in
     // the engine's type cache; the engine frees it.
     QQmlEngine& engine = Engine();
-    new QQmlComponent(&engine, QUrl::fromLocalFile(ResolveAbsolute(file)),
-                      QQmlComponent::Asynchronous, &engine);
+    new QQmlComponent(&engine, MovieUrl(file), QQmlComponent::Asynchronous, &engine);
+}
+
+QUrl MovieEngine::MovieUrl(const QString& file) {
+    return QUrl::fromLocalFile(ResolveAbsolute(file));
 }
 
 } // namespace ludora

@@ -3,6 +3,7 @@
 // Data/qml and reads local files only. The native services movies use
 // (module "LudoraNative") are registered by the content layer.
 #include <QString>
+#include <QUrl>
 
 class QQmlEngine;
 
@@ -32,6 +33,9 @@ public:
     // waits only for the rest). A missing or broken file is reported by the
     // stage that makes it, not here.
     static void Preload(const QString& file);
+    // The address a movie file is loaded by: the preload and the stage must
+    // ask for the same one to share the loader's work.
+    static QUrl MovieUrl(const QString& file);
 };
 
 } // namespace ludora

@@ -1,6 +1,5 @@
 #include "platform/stage/QmlStage.h"
 
-#include "platform/DataPaths.h"
 #include "platform/stage/MovieEngine.h"
 #include "platform/stage/StageAccessibility.h"
 #include "platform/stage/StageView.h"
@@ -121,13 +120,13 @@ void QmlStage::MakeMovie() const {
 
 void QmlStage::CreateMovie(const QString& file) {
     pending_ = false;
-    const QString path = ResolveAbsolute(file);
-    if (!QFileInfo(path).isFile()) {
+    const QUrl url = MovieEngine::MovieUrl(file);
+    if (!QFileInfo(url.toLocalFile()).isFile()) {
         qCWarning(lcStage) << "movie not found:" << file;
         return;
     }
     QQmlEngine& engine = MovieEngine::Engine();
-    QQmlComponent component(&engine, QUrl::fromLocalFile(path), QQmlComponent::PreferSynchronous);
+    QQmlComponent component(&engine, url, QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         qCWarning(lcStage).noquote()
             << "movie cannot be loaded:" << file << component.errorString();
